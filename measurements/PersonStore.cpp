@@ -1,0 +1,439 @@
+#include "PersonStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+namespace tavelin {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A post waits this long for another program's write to finish before it is refused.
+constexpr int kBusyTimeoutMs = 3000;
+
+constexpr std::string_view kConflictMessage =
+    "Another copy of the program changed or deleted this person since it was read; "
+    "nothing was stored";
+
+constexpr std::array<std::string_view, kTextColumnCount> kTextColumns = [] {
+    std::array<std::string_view, kTextColumnCount> names{};
+    names[kNameColumn] = "Name";
+    for (std::size_t i = 0; i < measurementRows.size(); ++i)
+        names[i + 1] = measurementRows[i].field;
+    names[kReservedColumn] = "W";
+    return names;
+}();
+
+bool sameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+std::string quoted(std::string_view identifier) { return '"' + std::string(identifier) + '"'; }
+
+std::string named(const fs::path& file) { return "'" + file.string() + "'"; }
+
+std::string upper(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    }
+    return result;
+}
+
+// SQLite's rules for the kind a declared column type stands for.
+std::string affinity(std::string_view declaredType) {
+    const std::string type = upper(declaredType);
+    auto has = [&](std::string_view part) { return type.find(part) != std::string::npos; };
+    if (has("INT")) return "INTEGER";
+    if (has("CHAR") || has("CLOB") || has("TEXT")) return "TEXT";
+    if (has("BLOB") || type.empty()) return "BLOB";
+    if (has("REAL") || has("FLOA") || has("DOUB")) return "REAL";
+    return "NUMERIC";
+}
+
+// The connection, the file and what is being done, for the messages of a failure.
+struct Session {
+    sqlite3* connection;
+    const fs::path& file;
+    std::string_view action;
+
+    [[noreturn]] void fail(int code) const {
+        const std::string detail = sqlite3_errmsg(connection);
+        switch (code & 0xff) {
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED:
+                throw StoreError("The person list " + named(file) +
+                                 " is in use by another program; " + std::string(action) +
+                                 " was refused. Try again in a moment");
+            case SQLITE_READONLY:
+                throw StoreError("The person list " + named(file) + " is read-only; " +
+                                 std::string(action) + " was refused");
+            case SQLITE_FULL:
+                throw StoreError("The disk is full; " + std::string(action) + " in " + named(file) +
+                                 " was refused");
+            case SQLITE_NOTADB:
+                throw StoreError("The file " + named(file) + " is not a person list database");
+            default:
+                throw StoreError("The person list " + named(file) + ": " + std::string(action) +
+                                 " failed: " + detail);
+        }
+    }
+    void check(int code) const {
+        if (code != SQLITE_OK) fail(code);
+    }
+    void execute(const char* sql) const {
+        check(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr));
+    }
+};
+
+class Statement {
+public:
+    Statement(const Session& session, const std::string& sql) : session_(session) {
+        session_.check(sqlite3_prepare_v2(session_.connection, sql.c_str(), int(sql.size()),
+                                          &statement_, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement_); }
+
+    void bind(int index, const FieldText& text) {
+        session_.check(text ? sqlite3_bind_text(statement_, index, text->data(), int(text->size()),
+                                                SQLITE_TRANSIENT)
+                            : sqlite3_bind_null(statement_, index));
+    }
+    void bind(int index, std::optional<std::int64_t> value) {
+        session_.check(value ? sqlite3_bind_int64(statement_, index, *value)
+                             : sqlite3_bind_null(statement_, index));
+    }
+    void bind(int index, std::string_view text) { bind(index, FieldText(std::string(text))); }
+
+    // True while a row is delivered.
+    bool step() {
+        const int code = sqlite3_step(statement_);
+        if (code == SQLITE_ROW) return true;
+        if (code == SQLITE_DONE) return false;
+        session_.fail(code);
+    }
+    FieldText text(int column) const {
+        if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return std::nullopt;
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return std::string(bytes, std::size_t(sqlite3_column_bytes(statement_, column)));
+    }
+    std::optional<std::int64_t> integer(int column) const {
+        if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return std::nullopt;
+        return sqlite3_column_int64(statement_, column);
+    }
+
+private:
+    const Session& session_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+std::string selectAllSql() {
+    std::string sql = "SELECT " + quoted(kIdColumn);
+    for (std::string_view column : kTextColumns) sql += ", " + quoted(column);
+    return sql + " FROM " + quoted(kPersonTable);
+}
+
+// "A" IS ?n AND ... for the columns that must still hold their read values.
+std::string matchingSql(ColumnSet columns, int& parameter) {
+    std::string sql = quoted(kIdColumn) + " IS ?" + std::to_string(parameter++);
+    for (std::size_t c = 0; c < kTextColumnCount; ++c) {
+        if (columns[c])
+            sql += " AND " + quoted(kTextColumns[c]) + " IS ?" + std::to_string(parameter++);
+    }
+    return sql;
+}
+
+void bindMatching(Statement& statement, const PersonRecord& stored, ColumnSet columns,
+                  int parameter) {
+    statement.bind(parameter++, stored.id);
+    for (std::size_t c = 0; c < kTextColumnCount; ++c) {
+        if (columns[c]) statement.bind(parameter++, stored.texts[c]);
+    }
+}
+
+// Adds one row inside the caller's transaction and returns its ID.
+std::int64_t insertRow(const Session& session, bool idIsRowId, const PersonRecord& person,
+                       ColumnSet columns) {
+    std::optional<std::int64_t> id;
+    if (!idIsRowId) {
+        Statement next(session, "SELECT COALESCE(MAX(" + quoted(kIdColumn) + "), 0) + 1 FROM " +
+                                    quoted(kPersonTable));
+        next.step();
+        id = next.integer(0);
+    }
+    std::string names, values;
+    int parameter = 1;
+    auto add = [&](std::string_view column) {
+        names += (names.empty() ? "" : ", ") + quoted(column);
+        values += (values.empty() ? "?" : ", ?") + std::to_string(parameter++);
+    };
+    if (id) add(kIdColumn);
+    for (std::size_t c = 0; c < kTextColumnCount; ++c) {
+        if (columns[c]) add(kTextColumns[c]);
+    }
+    const std::string sql =
+        names.empty()
+            ? "INSERT INTO " + quoted(kPersonTable) + " DEFAULT VALUES"
+            : "INSERT INTO " + quoted(kPersonTable) + " (" + names + ") VALUES (" + values + ")";
+    Statement insert(session, sql);
+    parameter = 1;
+    if (id) insert.bind(parameter++, id);
+    for (std::size_t c = 0; c < kTextColumnCount; ++c) {
+        if (columns[c]) insert.bind(parameter++, person.texts[c]);
+    }
+    insert.step();
+    return id ? *id : sqlite3_last_insert_rowid(session.connection);
+}
+
+ColumnSet writableColumns(ColumnSet columns) { return columns.reset(kReservedColumn); }
+
+}  // namespace
+
+std::string_view textColumnName(std::size_t column) { return kTextColumns.at(column); }
+
+std::optional<std::size_t> findTextColumn(std::string_view name) {
+    for (std::size_t c = 0; c < kTextColumnCount; ++c) {
+        if (sameName(kTextColumns[c], name)) return c;
+    }
+    return std::nullopt;
+}
+
+std::size_t measurementColumn(const MeasurementRow& row) {
+    return std::size_t(&row - measurementRows.data()) + 1;
+}
+
+PersonStore::PersonStore(fs::path file, sqlite3* connection)
+    : file_(std::move(file)), connection_(connection) {}
+
+PersonStore::PersonStore(PersonStore&& other) noexcept
+    : file_(std::move(other.file_)),
+      connection_(std::exchange(other.connection_, nullptr)),
+      idIsRowId_(other.idIsRowId_) {}
+
+PersonStore& PersonStore::operator=(PersonStore&& other) noexcept {
+    if (this != &other) {
+        sqlite3_close(connection_);
+        file_ = std::move(other.file_);
+        connection_ = std::exchange(other.connection_, nullptr);
+        idIsRowId_ = other.idIsRowId_;
+    }
+    return *this;
+}
+
+PersonStore::~PersonStore() { sqlite3_close(connection_); }
+
+PersonStore PersonStore::open(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (!fs::exists(status)) throw StoreError("The person list " + named(file) + " does not exist");
+    if (!fs::is_regular_file(status))
+        throw StoreError("The person list " + named(file) + " is not a file");
+
+    // A write-protected file is opened for reading even when the user could override
+    // the protection: browsing works, and every change is refused with a clear message.
+    constexpr auto anyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const bool writeProtected = (status.permissions() & anyWrite) == fs::perms::none;
+
+    // Never SQLITE_OPEN_CREATE: the program only uses a store that exists. The file's
+    // journal mode is left as it is (the rollback journal for stores made by
+    // tavelin-store): it needs no shared memory, so it is safe for several processes on
+    // any file system, survives a power cut with synchronous writes, and switching the
+    // mode here would write to the file at every open.
+    sqlite3* connection = nullptr;
+    const int flags = writeProtected ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int code = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+    PersonStore store(file, connection);
+    const Session session{connection, store.file_, "opening"};
+    if (code != SQLITE_OK) {
+        if (connection == nullptr) throw StoreError("Not enough memory to open " + named(file));
+        session.fail(code);
+    }
+    sqlite3_extended_result_codes(connection, 1);
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    session.execute("PRAGMA synchronous = FULL");
+    store.checkColumns();
+    return store;
+}
+
+void PersonStore::checkColumns() {
+    const Session session{connection_, file_, "opening"};
+    Statement info(session, "SELECT name, type, pk FROM pragma_table_info(?1)");
+    info.bind(1, kPersonTable);
+    struct Column {
+        std::string name, type;
+        bool key;
+    };
+    std::vector<Column> columns;
+    while (info.step())
+        columns.push_back({*info.text(0), info.text(1).value_or(""), *info.integer(2) != 0});
+    if (columns.empty()) {
+        throw StoreError("The file " + named(file_) + " holds no table " +
+                         std::string(kPersonTable));
+    }
+
+    auto require = [&](std::string_view field, std::string_view kind) -> const Column& {
+        auto found = std::find_if(columns.begin(), columns.end(), [&](const Column& column) {
+            return sameName(column.name, field);
+        });
+        if (found == columns.end()) {
+            throw StoreError(std::string(kPersonTableComponent) + ": Field '" + std::string(field) +
+                             "' not found");
+        }
+        const std::string actual = affinity(found->type);
+        if (actual != kind) {
+            throw StoreError("Type mismatch for field '" + std::string(field) +
+                             "', expecting: " + std::string(kind) + " actual: " + actual);
+        }
+        return *found;
+    };
+    require(kTextColumns[kNameColumn], "TEXT");
+    const Column& id = require(kIdColumn, "INTEGER");
+    for (std::size_t c = kNameColumn + 1; c < kTextColumnCount; ++c)
+        require(kTextColumns[c], "TEXT");
+
+    const auto keys =
+        std::count_if(columns.begin(), columns.end(), [](const Column& c) { return c.key; });
+    idIsRowId_ = id.key && keys == 1 && upper(id.type) == "INTEGER";
+}
+
+void PersonStore::create(const fs::path& file) {
+    // "x": the file is made only when it does not exist yet, atomically.
+    std::FILE* made = std::fopen(file.c_str(), "wx");
+    if (made == nullptr) {
+        const int reason = errno;
+        if (reason == EEXIST)
+            throw StoreError("The file " + named(file) + " already exists; it was left as it is");
+        throw StoreError("Cannot create " + named(file) + ": " + std::strerror(reason));
+    }
+    std::fclose(made);
+
+    std::string sql = "CREATE TABLE " + quoted(kPersonTable) + " (" +
+                      quoted(kTextColumns[kNameColumn]) + " TEXT, " + quoted(kIdColumn) +
+                      " INTEGER PRIMARY KEY AUTOINCREMENT";
+    for (std::size_t c = kNameColumn + 1; c < kTextColumnCount; ++c)
+        sql += ", " + quoted(kTextColumns[c]) + " TEXT";
+    sql += ")";
+
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    try {
+        const Session session{connection, file, "creating the table"};
+        session.check(code);
+        session.execute(sql.c_str());
+    } catch (...) {
+        sqlite3_close(connection);
+        fs::remove(file);
+        throw;
+    }
+    sqlite3_close(connection);
+}
+
+bool PersonStore::isReadOnly() const { return sqlite3_db_readonly(connection_, "main") == 1; }
+
+std::vector<PersonRecord> PersonStore::readAll() const {
+    const Session session{connection_, file_, "reading the persons"};
+    Statement select(session, selectAllSql());
+    std::vector<PersonRecord> persons;
+    while (select.step()) {
+        PersonRecord& person = persons.emplace_back();
+        person.id = select.integer(0);
+        for (std::size_t c = 0; c < kTextColumnCount; ++c)
+            person.texts[c] = select.text(int(c) + 1);
+    }
+    return persons;
+}
+
+template <typename Change>
+void PersonStore::inTransaction(std::string_view action, Change&& change) {
+    const Session session{connection_, file_, action};
+    if (isReadOnly()) session.fail(SQLITE_READONLY);
+    // IMMEDIATE takes the write lock at once, so a busy file is waited for before any work.
+    session.execute("BEGIN IMMEDIATE");
+    try {
+        change(session);
+        session.execute("COMMIT");
+    } catch (...) {
+        if (sqlite3_get_autocommit(connection_) == 0)
+            sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::int64_t PersonStore::insert(const PersonRecord& person, ColumnSet columns) {
+    std::int64_t id = 0;
+    inTransaction("storing the person", [&](const Session& session) {
+        id = insertRow(session, idIsRowId_, person, writableColumns(columns));
+    });
+    return id;
+}
+
+void PersonStore::update(const PersonRecord& stored, const PersonRecord& changed,
+                         ColumnSet columns) {
+    columns = writableColumns(columns);
+    if (columns.none()) return;
+    inTransaction("storing the person", [&](const Session& session) {
+        std::string assignments;
+        int parameter = 1;
+        for (std::size_t c = 0; c < kTextColumnCount; ++c) {
+            if (!columns[c]) continue;
+            assignments += (assignments.empty() ? "" : ", ") + quoted(kTextColumns[c]) + " = ?" +
+                           std::to_string(parameter++);
+        }
+        const int firstMatching = parameter;
+        Statement statement(session, "UPDATE " + quoted(kPersonTable) + " SET " + assignments +
+                                         " WHERE " + matchingSql(columns, parameter));
+        parameter = 1;
+        for (std::size_t c = 0; c < kTextColumnCount; ++c) {
+            if (columns[c]) statement.bind(parameter++, changed.texts[c]);
+        }
+        bindMatching(statement, stored, columns, firstMatching);
+        statement.step();
+        if (sqlite3_changes(connection_) != 1) throw StoreError(std::string(kConflictMessage));
+    });
+}
+
+void PersonStore::remove(const PersonRecord& stored) {
+    inTransaction("deleting the person", [&](const Session& session) {
+        int parameter = 1;
+        const ColumnSet everyColumn = ColumnSet().set();
+        Statement statement(session, "DELETE FROM " + quoted(kPersonTable) + " WHERE " +
+                                         matchingSql(everyColumn, parameter));
+        bindMatching(statement, stored, everyColumn, 1);
+        statement.step();
+        if (sqlite3_changes(connection_) != 1) throw StoreError(std::string(kConflictMessage));
+    });
+}
+
+void PersonStore::importPersons(const std::vector<PersonRecord>& persons) {
+    inTransaction("importing the persons", [&](const Session& session) {
+        for (const PersonRecord& person : persons)
+            insertRow(session, idIsRowId_, person, ColumnSet().set());
+    });
+}
+
+std::optional<std::map<char, std::string>> findPerson(const fs::path& file, std::string_view name) {
+    const PersonStore store = PersonStore::open(file);
+    for (const PersonRecord& person : store.readAll()) {
+        if (person.texts[kNameColumn] != name) continue;
+        std::map<char, std::string> texts;
+        for (const MeasurementRow& row : measurementRows) {
+            texts[row.letter] = person.texts[measurementColumn(row)].value_or("");
+        }
+        return texts;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tavelin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "PersonStore.h"
+
+struct sqlite3;
+
+namespace tavelin::testing {
+
+// A connection of its own, for preparing files and checking them behind the store's back.
+class RawDatabase {
+public:
+    explicit RawDatabase(const QString& file);
+    RawDatabase(const RawDatabase&) = delete;
+    RawDatabase& operator=(const RawDatabase&) = delete;
+    ~RawDatabase();
+
+    void execute(const QString& sql);
+    // The first column of every row the query gives; a null reads as "<null>".
+    QStringList column(const QString& sql);
+    QString value(const QString& sql);
+
+private:
+    sqlite3* connection_ = nullptr;
+};
+
+QByteArray fileBytes(const QString& file);
+
+// A person with a name and some measurements (letter, text); every other column null.
+PersonRecord person(const QString& name,
+                    std::initializer_list<std::pair<char, QString>> measurements = {});
+
+// Makes `file` with the store's own table and adds the persons, W included.
+void makeStore(const QString& file, const std::vector<PersonRecord>& persons = {});
+
+}  // namespace tavelin::testing
