@@ -1,0 +1,91 @@
+#include "DBNavigator.h"
+
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QToolButton>
+
+#include "ErrorDisplay.h"
+
+namespace tavelin {
+
+namespace {
+
+struct ButtonLook {
+    DBNavigator::Button button;
+    const char* objectName;
+    const char* glyph;
+    const char* hint;
+};
+
+// Prior is hinted "Вперед" and next "Назад", as the window has always shown them.
+constexpr std::array<ButtonLook, DBNavigator::buttonCount> buttonLooks{{
+    {DBNavigator::Button::First, "First", "|◀", "Первая запись"},
+    {DBNavigator::Button::Prior, "Prior", "◀", "Вперед"},
+    {DBNavigator::Button::Next, "Next", "▶", "Назад"},
+    {DBNavigator::Button::Last, "Last", "▶|", "Последняя запись"},
+    {DBNavigator::Button::Insert, "Insert", "+", "Добавить"},
+    {DBNavigator::Button::Delete, "Delete", "−", "Удалить"},
+}};
+
+}  // namespace
+
+bool confirmRecordDelete(QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
+                    QStringLiteral("Delete record?"), QMessageBox::Ok | QMessageBox::Cancel,
+                    parent);
+    box.setObjectName(QStringLiteral("DeleteRecordConfirmation"));
+    return box.exec() == QMessageBox::Ok;
+}
+
+DBNavigator::DBNavigator(DataSource& source, QWidget* parent)
+    : QWidget(parent), table_(source.DataSet()) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (const ButtonLook& look : buttonLooks) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(look.objectName));
+        button->setText(QString::fromUtf8(look.glyph));
+        button->setToolTip(QString::fromUtf8(look.hint));
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        connect(button, &QToolButton::clicked, this,
+                guarded([this, which = look.button] { press(which); }));
+        layout->addWidget(button);
+        buttons_[std::size_t(look.button)] = button;
+    }
+    connect(&table_, &PersonTable::stateChanged, this, &DBNavigator::updateButtons);
+    connect(&table_, &PersonTable::currentRowChanged, this, &DBNavigator::updateButtons);
+    connect(&table_, &PersonTable::rowsReset, this, &DBNavigator::updateButtons);
+    updateButtons();
+}
+
+void DBNavigator::press(Button which) {
+    switch (which) {
+        case Button::First:
+            return table_.First();
+        case Button::Prior:
+            return table_.Prior();
+        case Button::Next:
+            return table_.Next();
+        case Button::Last:
+            return table_.Last();
+        case Button::Insert:
+            return table_.Insert();
+        case Button::Delete:
+            if (confirmRecordDelete(window())) table_.Delete();
+            return;
+    }
+}
+
+void DBNavigator::updateButtons() {
+    const bool active = table_.isActive();
+    const bool canModify = table_.CanModify();
+    button(Button::First)->setEnabled(active && !table_.atBeginning());
+    button(Button::Prior)->setEnabled(active && !table_.atBeginning());
+    button(Button::Next)->setEnabled(active && !table_.atEnd());
+    button(Button::Last)->setEnabled(active && !table_.atEnd());
+    button(Button::Insert)->setEnabled(canModify);
+    button(Button::Delete)->setEnabled(canModify && !table_.IsEmpty());
+}
+
+}  // namespace tavelin
