@@ -37,6 +37,9 @@ private:
 //   "80-100"        a text written on the label unchanged
 //   shown(Label5)   the text a label of the same window shows
 //   + - * /  div    operators; * / div bind tighter than + -; ( ) group
+// The document's own signs are accepted as well, so that formulas can be
+// pasted verbatim: × (U+00D7) for *, − (U+2212) for -, shown(`Label5`).
+// A malformed formula throws FormulaSyntaxError with the byte position.
 class DimensionFormula {
 public:
     static DimensionFormula parse(std::string_view source);
@@ -52,6 +55,7 @@ public:
 private:
     std::string source_;
     std::shared_ptr<const Node> root_;
+    std::vector<char> letters_;
 };
 
 }  // namespace tavelin
