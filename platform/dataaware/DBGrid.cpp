@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <utility>
 
 #include "DBNavigator.h"
 #include "ErrorDisplay.h"
@@ -146,6 +147,14 @@ private:
 
 DBGrid::DBGrid(DataSource& source, const QString& fieldName, QWidget* parent)
     : QTableView(parent), table_(source.DataSet()), field_(*table_.FieldByName(fieldName)) {
+    // Connected before the model: while rows come and go, the cursor moves Qt makes
+    // are not the user's.
+    for (auto about : {&PersonTable::rowAboutToBeInserted, &PersonTable::rowAboutToBeRemoved}) {
+        connect(&table_, about, this, [this] { followingTable_ = true; });
+    }
+    for (auto done : {&PersonTable::rowInserted, &PersonTable::rowRemoved}) {
+        connect(&table_, done, this, [this] { followingTable_ = false; });
+    }
     setModel(new FieldColumnModel(table_, field_, this));
     setItemDelegate(new CellDelegate(*this));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -178,14 +187,14 @@ DBGrid::DBGrid(DataSource& source, const QString& fieldName, QWidget* parent)
 }
 
 void DBGrid::showCurrentRow() {
-    followingTable_ = true;
+    const bool wasFollowing = std::exchange(followingTable_, true);
     const std::optional<int> row = table_.currentRow();
     if (row) {
         setCurrentIndex(model()->index(*row, 0));
     } else {
         selectionModel()->clear();
     }
-    followingTable_ = false;
+    followingTable_ = wasFollowing;
 }
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -204,6 +213,11 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
         followingTable_ = false;
         showCurrentRow();
     });
+}
+
+void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (editor == editor_) editor_ = nullptr;
+    QTableView::closeEditor(editor, hint);
 }
 
 void DBGrid::handOver() {
