@@ -1,0 +1,88 @@
+#include "Desktop.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QPalette>
+#include <QVariant>
+#include <QWidget>
+
+namespace tavelin {
+namespace {
+constexpr char hintProperty[] = "hint";
+}
+
+void installFontSubstitutions() {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    QFont::insertSubstitutions(QStringLiteral("Garamond"),
+                               {QStringLiteral("EB Garamond"), QStringLiteral("Liberation Serif")});
+}
+
+QFont windowFont(int pixelHeight, bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+QColor colourOf(Background background) {
+    const QPalette palette = QApplication::palette();
+    switch (background) {
+        case Background::White: return Qt::white;
+        case Background::Light3D: return palette.color(QPalette::Midlight);
+        case Background::Grey: return QColor(0xC0, 0xC0, 0xC0);
+        case Background::DarkGrey: return QColor(0x80, 0x80, 0x80);
+        case Background::HighlightText: return palette.color(QPalette::HighlightedText);
+        case Background::Window: return palette.color(QPalette::Button);
+    }
+    return Qt::white;
+}
+
+QColor buttonFaceColour() { return QApplication::palette().color(QPalette::Button); }
+
+void setHint(QWidget* control, const QString& hint, bool asTooltip) {
+    control->setProperty(hintProperty, hint);
+    if (asTooltip) control->setToolTip(hint);
+}
+
+QString hintOf(const QWidget* control) {
+    const QVariant hint = control->property(hintProperty);
+    return hint.isValid() ? hint.toString() : control->toolTip();
+}
+
+void setUpFixedWindow(QWidget* window, const QString& caption, QSize clientSize, BorderIcons icons,
+                      const QColor& background) {
+    Qt::WindowFlags flags = Qt::Window;
+    switch (icons) {
+        case BorderIcons::None:
+            flags |= Qt::FramelessWindowHint;
+            break;
+        case BorderIcons::SystemMenuAndMinimize:
+            flags |= Qt::WindowMinimizeButtonHint;
+            [[fallthrough]];
+        case BorderIcons::SystemMenu:
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowCloseButtonHint;
+            break;
+    }
+    window->setWindowFlags(flags);
+    window->setWindowTitle(caption);
+    window->setFixedSize(clientSize);
+    window->setFont(windowFont());
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, background);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+void centreWindow(QWidget* window, CentreOn area) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect bounds = area == CentreOn::Screen ? screen->geometry() : screen->virtualGeometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(std::max(bounds.left(), bounds.left() + (bounds.width() - size.width()) / 2),
+                 std::max(bounds.top(), bounds.top() + (bounds.height() - size.height()) / 2));
+}
+
+}  // namespace tavelin

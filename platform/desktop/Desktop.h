@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace tavelin {
+
+// "MS Sans Serif" is a Windows font; maps it (and the serif the about box
+// asks for) to the closest metric-compatible fonts installed here. Call once
+// after the application object exists.
+void installFontSubstitutions();
+
+// The windows' default font: "MS Sans Serif" with characters `pixelHeight` pixels high.
+QFont windowFont(int pixelHeight = 11, bool bold = false);
+
+// The background colours the windows name.
+enum class Background { White, Light3D, Grey, DarkGrey, HighlightText, Window };
+QColor colourOf(Background background);
+QColor buttonFaceColour();
+
+// A control's hint: it feeds the main window's status bar, and shows as a
+// tooltip when `asTooltip` is set. A control with a tooltip and no hint of its
+// own has its tooltip as hint.
+void setHint(QWidget* control, const QString& hint, bool asTooltip = true);
+QString hintOf(const QWidget* control);
+
+// A window of fixed client size with a single border that cannot be resized.
+enum class BorderIcons { None, SystemMenu, SystemMenuAndMinimize };
+void setUpFixedWindow(QWidget* window, const QString& caption, QSize clientSize, BorderIcons icons,
+                      const QColor& background = buttonFaceColour());
+
+// Centres a window on the primary screen or on the whole desktop (all
+// screens); a window larger than that area goes to its top-left corner.
+enum class CentreOn { Screen, Desktop };
+void centreWindow(QWidget* window, CentreOn area);
+
+}  // namespace tavelin

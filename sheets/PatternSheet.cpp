@@ -1,0 +1,221 @@
+#include "PatternSheet.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "Authors.h"
+#include "CompanionLibrary.h"
+#include "Picture.h"
+#include "RegionalNotation.h"
+#include "StatusBar.h"
+#include "ErrorDisplay.h"
+
+namespace tavelin {
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr int labelHeight = 13;
+// An empty dimension label keeps the width of a single blank: a dot on the drawing.
+constexpr int emptyLabelWidth = 3;
+
+void paintBackground(QWidget* widget, std::optional<Background> background) {
+    if (!background || *background == Background::Window) return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colourOf(*background));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void fitToText(QLabel* label) {
+    const int width = label->fontMetrics().horizontalAdvance(label->text());
+    label->resize(std::max(width, emptyLabelWidth), labelHeight);
+}
+
+}  // namespace
+
+PatternSheet::PatternSheet(const SheetDescription& description, const MeasurementSet& measurements,
+                           QWidget* parent)
+    : QWidget(parent), description_(description), measurements_(measurements), formulas_(description) {
+    setObjectName(qs(description.formObject));
+    setUpFixedWindow(this, qs(description.caption), description.clientSize,
+                     BorderIcons::SystemMenuAndMinimize);
+
+    buildPanels();
+    buildPictures();
+    buildLabels();
+    buildNotes();
+    buildButtons();
+    statusBar_ = new StatusBar(this, description.statusWidth, qs(description.statusText),
+                               QString::fromLatin1(authorsWebAddress));
+}
+
+PatternSheet::~PatternSheet() = default;
+
+void PatternSheet::buildPanels() {
+    for (const PanelDescription& panel : description_.panels) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(qs(panel.name));
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        frame->setGeometry(panel.area);
+        panels_.insert(frame->objectName(), frame);
+    }
+}
+
+void PatternSheet::buildPictures() {
+    for (const PictureDescription& picture : description_.pictures) {
+        QWidget* holder = picture.panel.empty() ? this : panels_.value(qs(picture.panel));
+        auto* image = new QLabel(holder);
+        image->setObjectName(qs(picture.name));
+        image->setGeometry(picture.area);
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (!picture.hint.empty()) setHint(image, qs(picture.hint));
+        pictures_.append(image);
+    }
+}
+
+void PatternSheet::buildLabels() {
+    for (const DimensionLabelDescription& description : description_.labels) {
+        auto* label = new QLabel(this);
+        label->setObjectName(qs(description.name));
+        label->setTextFormat(Qt::PlainText);
+        label->move(description.position);
+        paintBackground(label, description.background);
+        fitToText(label);
+        labels_.insert(label->objectName(), label);
+    }
+}
+
+void PatternSheet::buildNotes() {
+    for (const NoteDescription& note : description_.notes) {
+        auto* label = new QLabel(qs(note.text), this);
+        label->setObjectName(qs(note.name));
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(windowFont(note.fontPixels, note.bold));
+        paintBackground(label, note.background);
+        if (note.kind == NoteDescription::Kind::StaticText) {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        } else if (note.centred) {
+            label->setAlignment(Qt::AlignCenter);
+        }
+        if (note.area.isEmpty()) {
+            label->move(note.area.topLeft());
+            label->adjustSize();
+        } else {
+            label->setGeometry(note.area);
+        }
+    }
+}
+
+QPushButton* PatternSheet::addButton(const ButtonDescription& description) {
+    auto* button = new QPushButton(qs(description.caption), this);
+    button->setObjectName(qs(description.name));
+    button->setGeometry(description.area);
+    if (!description.hint.empty()) setHint(button, qs(description.hint));
+    const std::string_view name = description.name;
+    connect(button, &QPushButton::clicked, this, guarded([this, name] { runButton(name); }));
+    buttons_.insert(button->objectName(), button);
+    return button;
+}
+
+void PatternSheet::buildButtons() {
+    // The reset button is created first so that the show button covers it.
+    if (description_.reset) addButton(*description_.reset);
+    if (description_.show) addButton(*description_.show);
+    addButton(description_.close);
+    if (description_.photo) addButton(description_.photo->button);
+}
+
+QLabel* PatternSheet::label(std::string_view name) const { return labels_.value(qs(name)); }
+
+QPushButton* PatternSheet::button(std::string_view name) const { return buttons_.value(qs(name)); }
+
+QPushButton* PatternSheet::frontButton() const {
+    if (!description_.show || !description_.reset) return nullptr;
+    QPushButton* show = button(description_.show->name);
+    QPushButton* reset = button(description_.reset->name);
+    const QObjectList& stacking = children();
+    return stacking.indexOf(show) > stacking.indexOf(reset) ? show : reset;
+}
+
+std::string PatternSheet::labelText(std::string_view name) const {
+    QLabel* target = label(name);
+    return target ? target->text().toStdString() : std::string();
+}
+
+void PatternSheet::setLabelText(std::string_view name, const std::string& text) {
+    QLabel* target = label(name);
+    if (!target) return;
+    target->setText(QString::fromStdString(text));
+    fitToText(target);
+}
+
+void PatternSheet::showDimensions() {
+    formulas_.show(measurements_, regionalNotation(), *this);
+    QPushButton* show = button(description_.show->name);
+    QPushButton* reset = button(description_.reset->name);
+    if (show->isEnabled()) {
+        reset->setEnabled(true);
+        reset->raise();
+    }
+}
+
+void PatternSheet::resetDimensions() {
+    for (std::string_view name : description_.resetList) setLabelText(name, {});
+    QPushButton* show = button(description_.show->name);
+    QPushButton* reset = button(description_.reset->name);
+    if (reset->isEnabled()) {
+        show->setEnabled(true);
+        show->raise();
+    }
+}
+
+void PatternSheet::runButton(std::string_view name) {
+    if (description_.show && description_.show->name == name) {
+        showDimensions();
+    } else if (description_.reset && description_.reset->name == name) {
+        resetDimensions();
+    } else if (description_.close.name == name) {
+        close();
+    } else if (description_.photo && description_.photo->button.name == name) {
+        callCompanionEntry(description_.photo->companionEntry, winId());
+    }
+}
+
+void PatternSheet::Button1Click() { runButton("Button1"); }
+void PatternSheet::Button2Click() { runButton("Button2"); }
+void PatternSheet::Button3Click() { runButton("Button3"); }
+void PatternSheet::Button4Click() { runButton("Button4"); }
+
+void PatternSheet::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    placeOnFirstShow();
+    // Drawings are rendered when first seen, not while the program starts.
+    if (renderedRatio_ != devicePixelRatioF()) renderPictures();
+}
+
+void PatternSheet::renderPictures() {
+    renderedRatio_ = devicePixelRatioF();
+    for (qsizetype i = 0; i < pictures_.size(); ++i) {
+        const PictureDescription& picture = description_.pictures[static_cast<size_t>(i)];
+        pictures_[i]->setPixmap(
+            renderPicture(qs(picture.fileName), picture.pictureSize, renderedRatio_));
+    }
+}
+
+void PatternSheet::placeOnFirstShow() {
+    if (placed_) return;
+    placed_ = true;
+    switch (description_.placement) {
+        case Placement::DesignedPosition: move(description_.designedPosition); break;
+        case Placement::CentredOnScreen: centreWindow(this, CentreOn::Screen); break;
+        case Placement::CentredOnDesktop: centreWindow(this, CentreOn::Desktop); break;
+    }
+}
+
+}  // namespace tavelin

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+#include <memory>
+
+#include "SheetDescription.h"
+#include "SheetFormulas.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tavelin {
+
+class StatusBar;
+
+// One garment's pattern window, built from its description: the drawing, the
+// dimension labels, the notes, the show/reset/close (and photo) buttons and
+// the status bar. Closing only hides it, so it keeps its labels until the
+// program ends.
+class PatternSheet : public QWidget, private LabelTexts {
+    Q_OBJECT
+
+public:
+    PatternSheet(const SheetDescription& description, const MeasurementSet& measurements,
+                 QWidget* parent = nullptr);
+    ~PatternSheet() override;
+
+    const SheetDescription& description() const { return description_; }
+
+    QLabel* label(std::string_view name) const;
+    QPushButton* button(std::string_view name) const;
+    // The button lying in front of the shared show/reset rectangle.
+    QPushButton* frontButton() const;
+
+    // The shared actions the click handlers run.
+    void showDimensions();
+    void resetDimensions();
+
+public slots:
+    // Each button's click handler; what it does follows from the button's role.
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::string labelText(std::string_view label) const override;
+    void setLabelText(std::string_view label, const std::string& text) override;
+
+    void buildPanels();
+    void buildPictures();
+    void buildLabels();
+    void buildNotes();
+    void buildButtons();
+    QPushButton* addButton(const ButtonDescription& button);
+    void runButton(std::string_view name);
+    void renderPictures();
+    void placeOnFirstShow();
+
+    const SheetDescription& description_;
+    const MeasurementSet& measurements_;
+    SheetFormulas formulas_;
+    QHash<QString, QWidget*> panels_;
+    QHash<QString, QLabel*> labels_;
+    QHash<QString, QPushButton*> buttons_;
+    QList<QLabel*> pictures_;
+    StatusBar* statusBar_ = nullptr;
+    bool placed_ = false;
+    qreal renderedRatio_ = 0;
+};
+
+}  // namespace tavelin

@@ -1,0 +1,95 @@
+#include "Steg.h"
+
+namespace tavelin {
+
+const SheetDescription StegSheet{
+    .className = "TSteg2",
+    .unit = "Steg",
+    .formObject = "Steg2",
+    .caption = "Стеганка",
+    .clientSize = {754, 452},
+    .placement = Placement::CentredOnScreen,
+    .statusText = "Стеганка",
+    .statusWidth = 100,
+    .pictures =
+        {
+            {"Image1", {8, 8, 400, 417}, {395, 416}, "Steg-body.svg"},
+            {"Image2", {416, 40, 329, 150}, {330, 147}, "Steg-sleeve.svg"},
+            {"Image3", {480, 240, 217, 97}, {214, 94}, "Steg-collar.svg"},
+        },
+    // clang-format off
+    .labels =
+        {
+            {"Label1", {288, 24}, Background::White, "M div 3",
+             "across the back neck: back neck width"},
+            {"Label9", {52, 24}, Background::White, "M div 6",
+             "centre front to the front shoulder: front neck width"},
+            {"Label13", {72, 262}, Background::White, "E / 4 + 5",
+             "under the front piece: front width at the bottom"},
+            {"Label2", {282, 248}, Background::White, "E / 2 + 10",
+             "under the back piece: back width at the bottom"},
+            {"Label14", {168, 264}, Background::White, "E + 25",
+             "over the skirt: skirt width at the top"},
+            {"Label15", {160, 392}, Background::White, "E + 42", "under the skirt: hem width"},
+            {"Label12", {128, 244}, Background::White, "(L / 2 + 5) - (E / 4 + 5)",
+             "at the front's lower right: side slant of the front"},
+            {"Label3", {206, 228}, Background::White, "(L / 2 + 5) - (E / 4 + 5)",
+             "at the back's lower left: side slant of the back"},
+            {"Label4", {240, 8}, Background::White, "L / 2 - (M div 6)",
+             "above the back, from its corner to the neck: back shoulder width"},
+            {"Label24", {86, 8}, Background::White, "L / 2 - (M div 6)",
+             "above the front, from the neck to the armhole: front shoulder width"},
+            {"Label5", {168, 64}, Background::White, "U / 2 + 12",
+             "left of the back, top edge down to the underarm: armhole depth"},
+            {"Label20", {416, 120}, Background::White, "(U / 2 + 12) * 2",
+             "along the sleeve's head end: sleeve width at the head"},
+            {"Label6", {32, 40}, Background::White, "\"9\"",
+             "at the front's top-left corner: front neck depth"},
+            {"Label8", {256, 120}, Background::Grey, "\"8\"",
+             "inside the back neck: back neck depth"},
+            {"Label7", {8, 128}, Background::White, "T + 6",
+             "left of the front, top to bottom: front length"},
+            {"Label10", {208, 24}, Background::White, "\"14\"",
+             "above the back's left armhole: armhole width"},
+            {"Label11", {168, 168}, Background::White, "T + 6 - U / 2",
+             "left of the back, underarm down to the bottom: side length"},
+            {"Label16", {576, 40}, Background::White, "J + K", "over the sleeve: sleeve length"},
+            {"Label17", {724, 122}, Background::White, "(P / 2 + 4) * 2",
+             "along the sleeve's cuff end: cuff width"},
+            {"Label19", {436, 170}, Background::White, "\"4\"",
+             "at the sleeve's lower-left corner, up to where the head curve begins"},
+            {"Label18", {438, 98}, Background::White, "\"4\"",
+             "from the tip of the head curve: how far the head bulges out"},
+            {"Label21", {658, 240}, Background::White, "\"15\"",
+             "over the collar's buttonhole extension: its length"},
+            {"Label25", {552, 312}, Background::White, "M",
+             "under the collar, left end to the extension: collar length"},
+        },
+    // clang-format on
+    // Captions of the sleeve and collar drawings; the reset list leaves them alone.
+    .notes =
+        {
+            {.name = "Label23",
+             .area = {560, 16, 49, 20},
+             .text = "Рукав",
+             .background = std::nullopt,
+             .fontPixels = 16,
+             .bold = true},
+            {.name = "Label22",
+             .area = {544, 208, 82, 20},
+             .text = "Воротник",
+             .background = std::nullopt,
+             .fontPixels = 16,
+             .bold = true},
+        },
+    .show =
+        ButtonDescription{"Button2", {467, 377, 123, 25}, "Показать размеры", "Показать размеры"},
+    .reset = ButtonDescription{"Button3", {467, 377, 123, 25}, "Сброс данных", "Сброс данных"},
+    .close = {"Button1", {640, 376, 75, 25}, "Закрыть", "Закрыть"},
+    .resetList = {"Label1",  "Label2",  "Label3",  "Label4",  "Label5",  "Label6",
+                  "Label7",  "Label8",  "Label9",  "Label10", "Label11", "Label12",
+                  "Label13", "Label14", "Label15", "Label16", "Label17", "Label18",
+                  "Label19", "Label20", "Label21", "Label24", "Label25"},
+};
+
+}  // namespace tavelin

@@ -1,0 +1,45 @@
+#include <QSet>
+#include <QTest>
+
+#include "SheetCatalogue.h"
+#include "SheetFormulas.h"
+
+using namespace tavelin;
+
+// Checks every sheet's description for the faults a typing slip makes.
+class SheetDescriptionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void descriptions_data() {
+        QTest::addColumn<const SheetDescription*>("sheet");
+        for (const SheetDescription* sheet : sheetDescriptions()) {
+            QTest::newRow(sheet->className.data()) << sheet;
+        }
+    }
+
+    void descriptions() {
+        QFETCH(const SheetDescription*, sheet);
+        // Parsing throws on a formula that does not follow the notation.
+        try {
+            SheetFormulas formulas(*sheet);
+        } catch (const FormulaSyntaxError& error) {
+            QFAIL(qPrintable(QStringLiteral("%1 at %2").arg(error.what()).arg(error.position())));
+        }
+
+        QSet<QByteArray> labels;
+        for (const DimensionLabelDescription& label : sheet->labels) {
+            QVERIFY2(!labels.contains(label.name.data()), label.name.data());
+            labels.insert(label.name.data());
+        }
+        for (std::string_view name : sheet->resetList) {
+            QVERIFY2(labels.contains(QByteArray(name.data(), qsizetype(name.size()))), name.data());
+        }
+        if (sheet->labels.empty()) return;
+        QVERIFY(sheet->show && sheet->reset);
+        QCOMPARE(sheet->show->area.size(), sheet->reset->area.size());
+    }
+};
+
+QTEST_APPLESS_MAIN(SheetDescriptionsTest)
+#include "SheetDescriptionsTest.moc"

@@ -1,0 +1,155 @@
+#include "Startup.h"
+
+#include <cxxabi.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QStyleFactory>
+#include <memory>
+
+#include "Aketon.h"
+#include "Armed.h"
+#include "Desktop.h"
+#include "ErrorDisplay.h"
+#include "Garnash.h"
+#include "Hud.h"
+#include "Hud3.h"
+#include "Leg.h"
+#include "Mantia.h"
+#include "RegionalNotation.h"
+#include "Steg.h"
+#include "StegVorot2.h"
+#include "Stegs.h"
+#include "Surco.h"
+#include "Unit1.h"
+#include "about.h"
+#include "bre.h"
+#include "bres.h"
+#include "cap2.h"
+#include "chepec.h"
+#include "ends.h"
+#include "kamiz2.h"
+#include "kotta.h"
+#include "porti2.h"
+#include "reincoat.h"
+#include "rubaha.h"
+#include "shens.h"
+#include "shose.h"
+#include "start.h"
+#include "varegki.h"
+
+namespace tavelin {
+namespace {
+
+constexpr int progressStep = 5;
+
+template <typename Window>
+StartupWindow sheet(const char* className) {
+    return {className, [](TForm1& main) { return std::unique_ptr<QWidget>(new Window(main)); }};
+}
+
+QString errorKind(const std::exception& error) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status), std::free);
+    return QString::fromLatin1(status == 0 ? name.get() : typeid(error).name());
+}
+
+void showApplicationError(const std::exception& error) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+                    applicationErrorText(error, QCoreApplication::applicationFilePath()),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ApplicationError"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+}  // namespace
+
+const std::vector<StartupWindow>& startupWindows() {
+    static const std::vector<StartupWindow> windows{
+        sheet<Thuds>("Thuds"),
+        {"TAboutBox1", [](TForm1&) { return std::make_unique<TAboutBox1>(); }},
+        sheet<TShens2>("TShens2"),
+        sheet<Tbre2>("Tbre2"),
+        sheet<TAketon2>("TAketon2"),
+        sheet<TArmed2>("TArmed2"),
+        sheet<TGarnash2>("TGarnash2"),
+        sheet<TLeg2>("TLeg2"),
+        sheet<TSteg2>("TSteg2"),
+        sheet<TSurco2>("TSurco2"),
+        sheet<TMantia2>("TMantia2"),
+        sheet<THud2>("THud2"),
+        sheet<TKotta2>("TKotta2"),
+        sheet<Tshose2>("Tshose2"),
+        sheet<Tvar2>("Tvar2"),
+        sheet<Tchepes>("Tchepes"),
+        {"TAboutBox", [](TForm1&) { return std::make_unique<TAboutBox>(); }},
+        sheet<Tcoat>("Tcoat"),
+        sheet<Tbre4>("Tbre4"),
+        sheet<Tsteg3>("Tsteg3"),
+        sheet<Trubah>("Trubah"),
+        sheet<TStegVorot>("TStegVorot"),
+        sheet<Tcap>("Tcap"),
+        sheet<Tshtani>("Tshtani"),
+        sheet<Tkamiz>("Tkamiz"),
+    };
+    return windows;
+}
+
+QWidget* formObject(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name) return window;
+    }
+    return nullptr;
+}
+
+QString applicationErrorText(const std::exception& error, const QString& programPath) {
+    const QString module = QFileInfo(programPath).fileName();
+    return QStringLiteral("Exception %1 in module %2 at %3.\n%4")
+        .arg(errorKind(error), module,
+             QStringLiteral("%1").arg(reinterpret_cast<quintptr>(&error), 8, 16, QLatin1Char('0'))
+                 .toUpper(),
+             displayedMessage(QString::fromUtf8(error.what())));
+}
+
+ProgramWindows createWindows(Thello& splash) {
+    ProgramWindows windows;
+    windows.main = std::make_unique<TForm1>();
+    splash.step(progressStep);
+    for (const StartupWindow& window : startupWindows()) {
+        windows.others.push_back(window.create(*windows.main));
+        splash.step(progressStep);
+    }
+    return windows;
+}
+
+int runProgram() {
+    installFontSubstitutions();
+    followRegionalSettings();
+
+    auto hello = std::make_unique<Thello>();
+    hello->ProgressBar1->setMaximum(progressStep * int(1 + startupWindows().size()));
+    hello->show();
+    // The splash must be on the screen before the windows are created; only
+    // its own painting is let through, no input.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    hello->repaint();
+
+    ProgramWindows windows;
+    try {
+        windows = createWindows(*hello);
+    } catch (const std::exception& error) {
+        hello.reset();
+        showApplicationError(error);
+        return 1;
+    }
+    hello.reset();
+
+    windows.main->show();
+    return QApplication::exec();
+}
+
+}  // namespace tavelin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace tavelin {
+
+// Names the program and its edition and offers the authors' mail and web links.
+class TAboutBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget* owner = nullptr);
+
+    QLabel* Label1;  // the mail link
+    QLabel* Label3;  // the web link
+    QPushButton* OKButton;
+
+    void OKButtonClick();
+    void Label1Click();
+    void Label3Click();
+
+    // Opens an address with the desktop's default handler for its scheme. The
+    // result is not examined: nothing is shown when no handler is registered.
+    void OpenAddress(const QString& address, const QString& parameters, const QString& folder,
+                     int showCommand);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace tavelin

@@ -1,0 +1,294 @@
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "ApplicationHint.h"
+#include "DialogWatcher.h"
+#include "PatternSheet.h"
+#include "StatusBar.h"
+#include "Startup.h"
+#include "StoreFixture.h"
+#include "Unit1.h"
+#include "ends.h"
+#include "start.h"
+
+using namespace tavelin;
+using namespace tavelin::testing;
+
+namespace {
+
+QString shortClassName(const QObject* object) {
+    return QString::fromLatin1(object->metaObject()->className()).section(QLatin1String("::"), -1);
+}
+
+}  // namespace
+
+// The program's windows made by the real start-up over a store in a
+// temporary working directory.
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<DialogWatcher> dialogs_;
+    std::unique_ptr<Thello> splash_;
+    ProgramWindows windows_;
+    QString previousDir_;
+
+    void start(const std::vector<PersonRecord>& persons) {
+        makeStore(dir_->filePath(QStringLiteral("spisok.mdb")), persons);
+        splash_ = std::make_unique<Thello>();
+        splash_->ProgressBar1->setMaximum(130);
+        windows_ = createWindows(*splash_);
+        windows_.main->show();
+    }
+
+    TForm1& main() { return *windows_.main; }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        previousDir_ = QDir::currentPath();
+        QDir::setCurrent(dir_->path());
+        dialogs_ = std::make_unique<DialogWatcher>();
+    }
+    void cleanup() {
+        windows_.others.clear();
+        windows_.main.reset();
+        splash_.reset();
+        QDir::setCurrent(previousDir_);
+        QVERIFY2(dialogs_->dialogs().empty(),
+                 qPrintable(QStringLiteral("unexpected message box: ") + dialogs_->summary()));
+        dialogs_.reset();
+        dir_.reset();
+    }
+
+    void startupCreatesEveryWindowInOrder() {
+        makeStore(dir_->filePath(QStringLiteral("spisok.mdb")), {person("Иван")});
+        Thello splash;
+        splash.ProgressBar1->setMaximum(130);
+        QSignalSpy steps(splash.ProgressBar1, &QProgressBar::valueChanged);
+        windows_ = createWindows(splash);
+
+        QList<int> expectedSteps;
+        for (int value = 5; value <= 130; value += 5) expectedSteps << value;
+        QList<int> seenSteps;
+        for (const QList<QVariant>& step : steps) seenSteps << step.at(0).toInt();
+        QCOMPARE(seenSteps, expectedSteps);
+
+        QStringList order{shortClassName(windows_.main.get())};
+        for (const auto& window : windows_.others) order << shortClassName(window.get());
+        QCOMPARE(order, (QStringList{"TForm1",   "Thuds",    "TAboutBox1", "TShens2",  "Tbre2",
+                                     "TAketon2", "TArmed2",  "TGarnash2",  "TLeg2",    "TSteg2",
+                                     "TSurco2",  "TMantia2", "THud2",      "TKotta2",  "Tshose2",
+                                     "Tvar2",    "Tchepes",  "TAboutBox",  "Tcoat",    "Tbre4",
+                                     "Tsteg3",   "Trubah",   "TStegVorot", "Tcap",     "Tshtani",
+                                     "Tkamiz"}));
+        // Only the main window is on the screen once start-up is done.
+        for (const auto& window : windows_.others) QVERIFY(!window->isVisible());
+    }
+
+    void startupWithoutAStoreStops() {
+        Thello splash;
+        try {
+            windows_ = createWindows(splash);
+            QFAIL("the main window was made without a store");
+        } catch (const std::exception& error) {
+            const QString text = applicationErrorText(error, QStringLiteral("/usr/bin/tavelin"));
+            QVERIFY2(text.startsWith(QStringLiteral("Exception tavelin::StoreError in module "
+                                                    "tavelin at ")),
+                     qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("spisok.mdb")), qPrintable(text));
+            QVERIFY(text.endsWith(QLatin1Char('.')));
+            QCOMPARE(text.count(QLatin1Char('\n')), 1);
+        }
+        QCOMPARE(splash.ProgressBar1->value(), 0);
+    }
+
+    void menuItemsShowTheirWindowOnce() {
+        start({person("Иван", {{'M', "56"}, {'E', "70"}})});
+        QSet<QWidget*> opened;
+        for (const MainMenuItem& item : mainMenuItems()) {
+            if (QString::fromUtf8(item.caption) == QLatin1String("-")) continue;
+            auto* action = main().findChild<QAction*>(QString::fromLatin1(item.name));
+            QVERIFY2(action, item.name);
+            QCOMPARE(action->text(), QString::fromUtf8(item.caption));
+            action->trigger();
+            QWidget* window = formObject(QString::fromLatin1(item.formObject));
+            QVERIFY2(window && window->isVisible(), item.name);
+            QVERIFY2(!opened.contains(window), item.name);
+            opened.insert(window);
+        }
+        QCOMPARE(opened.size(), 23);
+    }
+
+    void menuItemNamesTheGarmentOfItsWindow_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("garnache") << "N13" << "Гарнаш";
+        QTest::newRow("mantle") << "N14" << "Мантия";
+        QTest::newRow("laced hood") << "N16" << "Худ (со шнуровкой)";
+        QTest::newRow("static braies") << "N22" << "Брэ, ревет";
+    }
+    void menuItemNamesTheGarmentOfItsWindow() {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        start({});
+        main().findChild<QAction*>(item)->trigger();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                               [&](QWidget* window) {
+                                   return window->isVisible() && window->windowTitle() == caption;
+                               }),
+                 1);
+    }
+
+    void reopeningASheetKeepsItsLabels() {
+        start({person("Иван", {{'M', "56"}, {'E', "70"}, {'J', "60"}, {'K', "18"}, {'L', "44"},
+                               {'P', "17"}, {'U', "30"}, {'F', "50"}, {'T', "45"}})});
+        auto* chainse = qobject_cast<PatternSheet*>(formObject(QStringLiteral("Shens2")));
+        QVERIFY(chainse);
+        main().findChild<QAction*>("N25")->trigger();
+        chainse->button("Button2")->click();
+        QCOMPARE(chainse->label("Label11")->text(), "105");
+
+        // Another person, then the same menu item: the window comes forward unchanged.
+        main().measurementBoxes[4]->setText("90");
+        main().findChild<QAction*>("N25")->trigger();
+        QCOMPARE(chainse->label("Label3")->text(), "45");
+        QCOMPARE(chainse->frontButton(), chainse->button("Button3"));
+    }
+
+    void sheetsReadTheBoxesAsShown() {
+        start({person("Иван", {{'M', "56"}, {'E', "70"}, {'J', "60"}, {'K', "18"}, {'L', "44"},
+                               {'P', "17"}, {'U', "30"}, {'F', "50"}, {'T', "45"}})});
+        QLineEdit* waist = main().measurementBoxes[4];
+        QCOMPARE(waist->objectName(), "DBEdit5");
+        waist->setFocus();
+        waist->selectAll();
+        QTest::keyClicks(waist, "72");
+        // Typed, not left and not saved: the sheet computes with it.
+        QCOMPARE(main().MeasurementText('E'), "72");
+        auto* shirt = qobject_cast<PatternSheet*>(formObject(QStringLiteral("rubah")));
+        shirt->button("Button1")->click();
+        QCOMPARE(shirt->label("Label2")->text(), "46");
+        QCOMPARE(main().MeasurementText('C'), "");
+    }
+
+    void deleteAsksByName() {
+        start({person("Иван"), person("Пётр")});
+        dialogs_->setAnswer(QMessageBox::Cancel);
+        main().Button5->click();
+        std::vector<DialogWatcher::Dialog> asked = dialogs_->take();
+        QCOMPARE(asked.size(), size_t(1));
+        QCOMPARE(asked.front().title, "Внимание!!!");
+        QCOMPARE(asked.front().text, "Действительно удалить имя - Иван");
+        QCOMPARE(asked.front().icon, QMessageBox::NoIcon);
+        QCOMPARE(main().ADOTable1.RecordCount(), 2);
+
+        dialogs_->setAnswer(QMessageBox::Ok);
+        main().Button5->click();
+        QCOMPARE(dialogs_->take().size(), size_t(1));
+        QCOMPARE(main().ADOTable1.RecordCount(), 1);
+        QCOMPARE(main().ADOTable1Name->AsString(), "Пётр");
+    }
+
+    void deleteOnAnEmptyListReportsTheStore() {
+        start({});
+        main().Button5->click();
+        std::vector<DialogWatcher::Dialog> shown = dialogs_->take();
+        QCOMPARE(shown.size(), size_t(2));
+        QCOMPARE(shown[0].text, "Действительно удалить имя - ");
+        QCOMPARE(shown[1].text, "Cannot perform this operation on an empty dataset.");
+        QCOMPARE(shown[1].icon, QMessageBox::Critical);
+    }
+
+    void saveStoresOnlyAChange() {
+        start({person("Иван", {{'E', "70"}})});
+        QSignalSpy states(&main().ADOTable1, &PersonTable::stateChanged);
+        main().Button4->click();
+        QCOMPARE(states.count(), 0);
+
+        QLineEdit* waist = main().measurementBoxes[4];
+        waist->setFocus();
+        waist->selectAll();
+        QTest::keyClicks(waist, "71");
+        main().Button4->click();
+        QCOMPARE(main().ADOTable1.state(), TableState::Browse);
+        RawDatabase stored(dir_->filePath(QStringLiteral("spisok.mdb")));
+        QCOMPARE(stored.value("SELECT E FROM Spisok"), "71");
+    }
+
+    void hintsFollowTheControls_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("measurement caption")
+            << "Label20" << "Расстояние от середины колена до талии спереди";
+        QTest::newRow("heading") << "Label1" << "Введите размеры";
+        QTest::newRow("button") << "Button4" << "Сохранить";
+        QTest::newRow("notice button") << "BitBtn1" << "Прочтите !!!";
+        QTest::newRow("grid") << "DBGrid1" << "Введите Ваше имя";
+        QTest::newRow("picture") << "Image1" << "";
+    }
+    void hintsFollowTheControls() {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        start({person("Иван")});
+        QWidget* widget = main().findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QCOMPARE(ApplicationHint::hintAt(widget), hint);
+    }
+
+    void navigatorPriorButtonHintsForward() {
+        start({person("Иван"), person("Пётр")});
+        QToolButton* prior = main().DBNavigator1->button(DBNavigator::Button::Prior);
+        QCOMPARE(prior->toolTip(), "Вперед");
+        QCOMPARE(ApplicationHint::hintAt(prior), "Вперед");
+    }
+
+    void captionsShowNoTooltip() {
+        start({});
+        QCOMPARE(main().findChild<QLabel*>("Label20")->toolTip(), "");
+        QCOMPARE(main().Button1->toolTip(), "Выход");
+    }
+
+    void statusBarShowsTheCurrentHint() {
+        start({});
+        QWidget* save = main().Button4;
+        QCursor::setPos(save->mapToGlobal(save->rect().center()));
+        ApplicationHint::instance().update();
+        QCOMPARE(main().StatusBar1->panelText(1), "Сохранить");
+        QCOMPARE(main().StatusBar1->panelText(0), "Vestrum v.1.1");
+    }
+
+    void exitConfirmationIgnoresEscape() {
+        start({});
+        auto* confirm = qobject_cast<TAboutBox1*>(formObject(QStringLiteral("AboutBox1")));
+        QVERIFY(confirm);
+        QTimer::singleShot(0, confirm, [confirm] {
+            QTest::keyClick(confirm, Qt::Key_Escape);
+            QVERIFY(confirm->isVisible());
+            confirm->Button1->click();
+        });
+        main().Button1->click();
+        QVERIFY(!confirm->isVisible());
+        QVERIFY(confirm->OKButton->isDefault());
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ShellTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ShellTest.moc"
