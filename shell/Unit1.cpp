@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "ApplicationHint.h"
+#include "CompanionLibrary.h"
 #include "Desktop.h"
 #include "ErrorDisplay.h"
 #include "Picture.h"
@@ -315,7 +316,7 @@ void TForm1::Button6Click() {
     DBGrid1->setFocus();
 }
 
-void TForm1::BitBtn1Click() {}
+void TForm1::BitBtn1Click() { callCompanionEntry(9, winId()); }
 
 void TForm1::showWindow(const char* formObject) {
     QWidget* window = tavelin::formObject(QString::fromLatin1(formObject));

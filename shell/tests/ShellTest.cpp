@@ -270,6 +270,19 @@ private slots:
         QCOMPARE(main().StatusBar1->panelText(0), "Vestrum v.1.1");
     }
 
+    void noticeButtonShowsTheNoticeOnce() {
+        start({});
+        main().BitBtn1->click();
+        main().BitBtn1->click();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                               [](QWidget* window) {
+                                   return window->isVisible() &&
+                                          window->windowTitle() == QStringLiteral("ВНИМАНИЕ");
+                               }),
+                 1);
+    }
+
     void exitConfirmationIgnoresEscape() {
         start({});
         auto* confirm = qobject_cast<TAboutBox1*>(formObject(QStringLiteral("AboutBox1")));

@@ -1,5 +1,10 @@
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include "StoreFixture.h"
+
+using namespace tavelin::testing;
 
 // Runs the real tavelin-dims as a user would, with a Russian locale.
 class DimsToolTest : public QObject {
@@ -11,8 +16,9 @@ class DimsToolTest : public QObject {
         QString err;
     };
 
-    static Run run(const QStringList& arguments) {
+    static Run run(const QStringList& arguments, const QString& workingDirectory = {}) {
         QProcess process;
+        process.setWorkingDirectory(workingDirectory);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("LC_ALL", "ru_RU.UTF-8");
         process.setProcessEnvironment(environment);
@@ -45,6 +51,32 @@ private slots:
         QCOMPARE(result.out, "Label2\t18\n");
         QCOMPARE(result.err,
                  "Label3: Could not convert variant of type (String) into type (Double)\n");
+    }
+
+    void readsAStoredPerson() {
+        QTemporaryDir dir;
+        makeStore(dir.filePath("spisok.mdb"),
+                  {person("Анна", {{'M', "55"}, {'E', "70"}}),
+                   person("Иван", {{'M', "56"}, {'E', "70"}, {'J', "60"}, {'K', "18"}, {'L', "44"},
+                                   {'P', "17"}, {'U', "30"}, {'F', "50"}, {'T', "45"}})});
+        Run result = run({"TShens2", "--person", "Иван"}, dir.path());
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out.section('\n', -2, -2), "Label11\t105");
+
+        // A box given on the command line stands over the stored one.
+        result = run({"TShens2", "--person", "Иван", "E=72"}, dir.path());
+        QCOMPARE(result.out.section('\n', 1, 1), "Label3\t46");
+
+        result = run({"TShens2", "--person", "Никто"}, dir.path());
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY(result.err.contains("Никто"));
+    }
+
+    void refusesAMissingStore() {
+        QTemporaryDir dir;
+        const Run result = run({"TShens2", "--person", "Иван"}, dir.path());
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY(result.err.contains("spisok.mdb"));
     }
 
     void refusesBadArguments_data() {
