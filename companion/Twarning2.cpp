@@ -42,6 +42,9 @@ Twarning2::Twarning2()
     Memo1->setGeometry(8, 8, 345, 201);
     Memo1->setPlainText(noticeLines().join(QLatin1Char('\n')));
     Memo1->setReadOnly(true);
+    // The notice fits its box; like the memo it stands for, it shows no scroll bars.
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -267,6 +267,7 @@ private slots:
         QVERIFY(memo);
         QCOMPARE(memo->geometry(), QRect(8, 8, 345, 201));
         QVERIFY(memo->isReadOnly());
+        QCOMPARE(notice->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
 
         QStringList lines;
         for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
