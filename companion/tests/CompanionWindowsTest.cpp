@@ -16,6 +16,7 @@
 #include "DialogWatcher.h"
 #include "MeasurementSet.h"
 #include "PatternSheet.h"
+#include "SheetCatalogue.h"
 
 using namespace tavelin;
 
@@ -361,6 +362,37 @@ private slots:
         // Pressed again: the one photo window, and still nothing changed.
         QTest::mouseClick(sheet.button("Button3"), Qt::LeftButton);
         QCOMPARE(topLevelsNamed(className).size(), 1);
+        QCOMPARE(sheetState(sheet), before);
+    }
+
+    void garmentsPhotoButtonShowsItsPhoto_data() {
+        QTest::addColumn<QString>("sheetClass");
+        QTest::addColumn<QString>("photoClass");
+        QTest::newRow("thigh pieces") << "Tshose2"
+                                      << "Tshousfoto";
+        QTest::newRow("arming cap") << "TArmed2"
+                                    << "Tarmedfoto";
+        QTest::newRow("mittens") << "Tvar2"
+                                 << "Tvaregkifoto";
+    }
+    void garmentsPhotoButtonShowsItsPhoto() {
+        QFETCH(QString, sheetClass);
+        QFETCH(QString, photoClass);
+
+        const SheetDescription* description = findSheet(sheetClass.toStdString());
+        QVERIFY(description);
+        QVERIFY(description->photo);
+        MeasurementValues person;
+        PatternSheet sheet(*description, person);
+        sheet.show();
+        const QStringList before = sheetState(sheet);
+
+        QTest::mouseClick(sheet.button(description->photo->button.name), Qt::LeftButton);
+
+        QWidget* photo = companionWindow(photoClass);
+        QVERIFY(photo);
+        QVERIFY(photo->isVisible());
+        QCOMPARE(photo->windowHandle()->transientParent(), sheet.windowHandle());
         QCOMPARE(sheetState(sheet), before);
     }
 
