@@ -54,7 +54,7 @@ QWidget* windowOf(int entry) {
 void setOwner(QWidget* window, uintptr_t callerWindow) {
     QWidget* caller = callerWindow ? QWidget::find(static_cast<WId>(callerWindow)) : nullptr;
     QWidget* owner = caller ? caller->window() : nullptr;
-    window->winId();
+    window->winId();  // an owner is given to the native window, so it must exist
     window->windowHandle()->setTransientParent(owner && owner != window ? owner->windowHandle()
                                                                         : nullptr);
 }
