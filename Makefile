@@ -2,13 +2,13 @@
 
 BUILD_PACKAGES := cmake make g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsqlite3-dev \
                   fonts-liberation fonts-ebgaramond
-TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xdotool sqlite3 xauth
+TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xdotool openbox sqlite3
 
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
 JOBS        := $(shell nproc)
 
-.PHONY: run test
+.PHONY: run test screenshots
 
 run:
 	@scripts/install-packages.sh $(BUILD_PACKAGES)
@@ -22,3 +22,10 @@ test:
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVELIN_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Every window rendered offscreen to PNG, for looking at them.
+screenshots:
+	@scripts/install-packages.sh $(BUILD_PACKAGES)
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tavelin-screenshots
+	LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bin/tavelin-screenshots build/screenshots

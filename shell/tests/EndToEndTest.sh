@@ -1,0 +1,204 @@
+#!/usr/bin/env bash
+# Drives the real program in a real X server (Xvfb with a small window
+# manager) through keyboard and mouse, as a user would.
+# Usage: EndToEndTest.sh BIN_DIR
+set -u
+# The program runs on the real X server this script starts, not offscreen.
+unset QT_QPA_PLATFORM
+
+bin=$1
+main_title='^Тавелин v.1.1 \(quarlen version\)$'
+passed=0
+failed=0
+xvfb_pid=""
+wm_pid=""
+app_pid=""
+work=""
+
+say() { printf '%s\n' "$*"; }
+
+start_display() {
+    exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null & echo "pid $!"; wait)
+    read -r _ xvfb_pid <&3
+    read -r display <&3
+    export DISPLAY=":$display"
+    openbox >/dev/null 2>&1 &
+    wm_pid=$!
+    sleep 0.5
+}
+
+stop_display() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    app_pid="" wm_pid="" xvfb_pid=""
+}
+trap stop_display EXIT
+
+# wait_for_window TITLE_REGEX: prints the window id once it is visible.
+wait_for_window() {
+    local id
+    for _ in $(seq 1 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_for_exit: the program's exit code, or 124 when it does not end in time.
+wait_for_exit() {
+    for _ in $(seq 1 100); do
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            wait "$app_pid"
+            local code=$?
+            app_pid=""
+            return $code
+        fi
+        sleep 0.1
+    done
+    return 124
+}
+
+start_program() {
+    (cd "$work" && exec "$bin/tavelin") >"$work/program.log" 2>&1 &
+    app_pid=$!
+}
+
+# click WINDOW X Y: a left click at client coordinates of the main window,
+# which are measured below its menu bar.
+menu_bar=0
+click() {
+    xdotool mousemove --window "$1" "$2" $(($3 + menu_bar)) click 1
+    sleep 0.2
+}
+
+fresh_store() {
+    work=$(mktemp -d)
+    (cd "$work" && "$bin/tavelin-store" create --sample >/dev/null)
+}
+
+# Waits for the main window and activates it; sets main_id and menu_bar.
+main_id=""
+main_window() {
+    main_id=$(wait_for_window "$main_title") || return 1
+    xdotool windowactivate --sync "$main_id" 2>/dev/null
+    sleep 0.3
+    local height
+    height=$(xdotool getwindowgeometry "$main_id" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
+    menu_bar=$((height - 515))
+}
+
+check() {
+    local name=$1
+    shift
+    if "$@"; then
+        say "PASS   : $name"
+        passed=$((passed + 1))
+    else
+        say "FAIL!  : $name"
+        [ -n "$work" ] && [ -f "$work/program.log" ] && sed 's/^/         /' "$work/program.log"
+        failed=$((failed + 1))
+    fi
+    stop_display
+    [ -n "$work" ] && rm -rf "$work"
+    work=""
+}
+
+without_store_the_program_says_so_and_exits_1() {
+    start_display
+    work=$(mktemp -d)
+    start_program
+    wait_for_window '^Application Error$' >/dev/null || { say "no Application Error box"; return 1; }
+    if xdotool search --onlyvisible --name "$main_title" >/dev/null 2>&1; then
+        say "the main window was shown"
+        return 1
+    fi
+    xdotool key Return
+    wait_for_exit
+    local code=$?
+    [ "$code" -eq 1 ] || { say "exit code $code"; return 1; }
+}
+
+a_person_added_and_saved_is_in_the_store() {
+    start_display
+    fresh_store
+    start_program
+    main_window || { say "no main window"; return 1; }
+    local id=$main_id
+    click "$id" 629 408          # Добавить: a new row, the name cell takes the typing
+    xdotool type --delay 20 "Maria"
+    click "$id" 482 30           # the box of measurement A
+    xdotool type --delay 20 "33"
+    click "$id" 557 408          # Сохранить
+    click "$id" 125 458          # Выход
+    wait_for_window '^Внимание!$' >/dev/null || { say "no exit confirmation"; return 1; }
+    xdotool key Return           # OK is the default button
+    wait_for_exit
+    local code=$?
+    [ "$code" -eq 0 ] || { say "exit code $code"; return 1; }
+    (cd "$work" && "$bin/tavelin-store" list) | grep 'Maria' | grep -q '33' ||
+        { say "Maria with A = 33 is not stored"; (cd "$work" && "$bin/tavelin-store" list); return 1; }
+}
+
+a_sheet_opened_from_the_menu_computes_and_closing_says_goodbye() {
+    start_display
+    fresh_store
+    start_program
+    main_window || { say "no main window"; return 1; }
+    local id=$main_id
+    # "&Виды выкроек" → "&Рубаха" → "&Шенс" by their access keys.
+    # Both "&Виды выкроек" and "&Выход" answer to Alt+В; the first press
+    # goes to the first of them.
+    xdotool key --clearmodifiers alt+Cyrillic_ve
+    sleep 0.3
+    xdotool key Cyrillic_er
+    sleep 0.3
+    xdotool key Cyrillic_sha
+    local sheet
+    sheet=$(wait_for_window '^Рубаха, шенс$') || { say "the chainse window did not open"; return 1; }
+    xdotool mousemove --window "$sheet" 119 384 click 1    # Показать размеры
+    sleep 0.5
+    if xdotool search --onlyvisible --name '^Tavelin$' >/dev/null 2>&1; then
+        say "the show action reported an error"
+        return 1
+    fi
+    xdotool windowactivate --sync "$id" 2>/dev/null
+    xdotool key alt+F4
+    wait_for_window '^Внимание!$' >/dev/null || { say "no farewell"; return 1; }
+    xdotool key Return
+    wait_for_exit
+    local code=$?
+    [ "$code" -eq 0 ] || { say "exit code $code"; return 1; }
+}
+
+an_unsaved_change_is_gone_after_exit() {
+    start_display
+    fresh_store
+    cp "$work/spisok.mdb" "$work/before.mdb"
+    start_program
+    main_window || { say "no main window"; return 1; }
+    local id=$main_id
+    click "$id" 482 30
+    xdotool key ctrl+a
+    xdotool type --delay 20 "99"
+    click "$id" 125 458          # Выход, without saving
+    wait_for_window '^Внимание!$' >/dev/null || { say "no exit confirmation"; return 1; }
+    xdotool key Return
+    wait_for_exit
+    local code=$?
+    [ "$code" -eq 0 ] || { say "exit code $code"; return 1; }
+    cmp -s "$work/spisok.mdb" "$work/before.mdb" || { say "the store changed"; return 1; }
+}
+
+check "no store: Application Error and exit code 1" without_store_the_program_says_so_and_exits_1
+check "a person added through the window is stored" a_person_added_and_saved_is_in_the_store
+check "a sheet from the menu, then the farewell" a_sheet_opened_from_the_menu_computes_and_closing_says_goodbye
+check "an unsaved change is lost on exit" an_unsaved_change_is_gone_after_exit
+
+say "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

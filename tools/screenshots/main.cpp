@@ -1,0 +1,118 @@
+// tavelin-screenshots: renders every window of the program offscreen to PNG,
+// over a store with the sample persons, for looking at them as a user would.
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <iostream>
+
+#include "CompanionLibrary.h"
+#include "PatternSheet.h"
+#include "PersonStore.h"
+#include "SamplePersons.h"
+#include "Startup.h"
+#include "Unit1.h"
+#include "start.h"
+
+using namespace tavelin;
+
+namespace {
+
+QDir output;
+
+void save(QWidget* window, const QString& name) {
+    const QString file = output.filePath(name + QStringLiteral(".png"));
+    if (!window->grab().save(file)) {
+        std::cerr << "tavelin-screenshots: cannot write " << file.toStdString() << '\n';
+        return;
+    }
+    std::cout << file.toStdString() << '\n';
+}
+
+// Shows a sheet filled for the first sample person whose measurements it can
+// compute, as if that person were chosen in the main window.
+bool fillForASamplePerson(TForm1& main, PatternSheet& sheet) {
+    for (int row = 0; row < main.ADOTable1.RecordCount(); ++row) {
+        main.ADOTable1.moveTo(row);
+        try {
+            sheet.showDimensions();
+            return true;
+        } catch (const ConversionFailure&) {
+        }
+    }
+    return false;
+}
+
+QWidget* companionWindow(const QString& caption, const QSize& size) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == caption && window->size() == size) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::cerr << "Usage: tavelin-screenshots FOLDER\n";
+        return 2;
+    }
+    output = QDir(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
+    output.mkpath(QStringLiteral("."));
+
+    QTemporaryDir store;
+    QDir::setCurrent(store.path());
+    PersonStore::create(std::string(kPersonFileName));
+    PersonStore::open(std::string(kPersonFileName)).importPersons(samplePersons());
+
+    installFontSubstitutions();
+    Thello splash;
+    splash.ProgressBar1->setMaximum(130);
+    splash.show();
+    splash.step(65);
+    save(&splash, QStringLiteral("Thello"));
+    ProgramWindows windows = createWindows(splash);
+    TForm1& main = *windows.main;
+    main.show();
+    save(&main, QStringLiteral("TForm1"));
+
+    for (const auto& window : windows.others) {
+        const QString name =
+            QString::fromLatin1(window->metaObject()->className()).section(QLatin1String("::"), -1);
+        window->show();
+        auto* sheet = qobject_cast<PatternSheet*>(window.get());
+        if (!sheet || sheet->description().labels.empty()) {
+            save(window.get(), name);
+            window->hide();
+            continue;
+        }
+        save(sheet, name + QStringLiteral("-empty"));
+        if (fillForASamplePerson(main, *sheet)) save(sheet, name + QStringLiteral("-filled"));
+        sheet->hide();
+    }
+
+    const struct {
+        int entry;
+        const char* caption;
+        QSize size;
+        const char* name;
+    } companions[] = {{6, "Фотография", {172, 287}, "Tshousfoto"},
+                      {7, "Фотография", {180, 175}, "Tvaregkifoto"},
+                      {8, "Фотография", {202, 169}, "Tarmedfoto"},
+                      {9, "ВНИМАНИЕ", {362, 247}, "Twarning2"}};
+    for (const auto& companion : companions) {
+        callCompanionEntry(companion.entry, main.winId());
+        const QString caption = QString::fromUtf8(companion.caption);
+        if (QWidget* window = companionWindow(caption, companion.size)) {
+            save(window, QString::fromLatin1(companion.name));
+            window->hide();
+        }
+    }
+    return 0;
+}
