@@ -2,46 +2,63 @@
 
 namespace tavelin {
 
-const SheetDescription HudSheet{
+SheetDescription hoodSheet(const HoodDifferences& hood) {
+    return {
+        .className = hood.className,
+        .unit = hood.unit,
+        .formObject = hood.formObject,
+        .caption = hood.caption,
+        .clientSize = {446, hood.clientHeight},
+        .placement = hood.placement,
+        .statusText = "Худ",
+        .statusWidth = hood.statusWidth,
+        .pictures = {{"Image1", {8, 8, 433, 336}, {430, 333}, hood.picture}},
+        // clang-format off
+        .labels =
+            {
+                {"Label3", hood.faceEdgeLabel, Background::White, "O + 6",
+                 "along the straight face edge, top down to the face curve"},
+                {"Label4", {128, 104}, Background::White, "O + 15",
+                 "down the middle of the head part, top edge to the neck line"},
+                {"Label5", hood.neckLabel, Background::White, hood.neckFormula,
+                 "along the neck line, face curve to rear curve: width at the neck"},
+                {"Label6", {114, 10}, Background::White, "(M div 3) + 11",
+                 "above the top edge, face edge to where the tail begins"},
+                {"Label7", {130, 232}, Background::White, "(L - M / 2) / 2 + 10",
+                 "down the middle of the cape, neck line to hem: length of the cape"},
+                {"Label8", {352, 216}, Background::Grey, "(L - M / 2) / 2 + 10",
+                 "up the middle of the gore, base to tip: height of the gore"},
+            },
+        // clang-format on
+        // Under the gore of the drawing; the reset list leaves them alone.
+        .notes =
+            {
+                {.name = "Label2", .area = {296, 316, 77, 13}, .text = "возможно 2 шт"},
+                {.name = "Label1",
+                 .area = {264, 328, 160, 13},
+                 .text = "Ширина клиньев от 15 до 25 см"},
+            },
+        .show =
+            ButtonDescription{
+                "Button2", {64, 348, 129, 25}, "Показать размеры", "Показать размеры"},
+        .reset = ButtonDescription{"Button3", {64, 348, 129, 25}, "Сброс данных", "Сброс данных"},
+        .close = {"Button1", {312, 348, 75, 25}, "Закрыть", "Закрыть"},
+        .resetList = {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8"},
+    };
+}
+
+const SheetDescription HudSheet = hoodSheet({
     .className = "THud2",
     .unit = "Hud",
     .formObject = "Hud2",
     .caption = "Худ (со шнуровкой)",
-    .clientSize = {446, 393},
+    .clientHeight = 393,
     .placement = Placement::CentredOnScreen,
-    .statusText = "Худ",
     .statusWidth = 100,
-    .pictures = {{"Image1", {8, 8, 433, 336}, {430, 333}, "Hud.svg"}},
-    // clang-format off
-    .labels =
-        {
-            {"Label3", {8, 88}, Background::White, "O + 6",
-             "along the straight face edge, top down to the face curve"},
-            {"Label4", {128, 104}, Background::White, "O + 15",
-             "down the middle of the head part, top edge to the neck line"},
-            {"Label5", {128, 160}, Background::White, "(M div 3) + 5",
-             "along the neck line, face curve to rear curve: width at the neck"},
-            {"Label6", {114, 10}, Background::White, "(M div 3) + 11",
-             "above the top edge, face edge to where the tail begins"},
-            {"Label7", {130, 232}, Background::White, "(L - M / 2) / 2 + 10",
-             "down the middle of the cape, neck line to hem: length of the cape"},
-            {"Label8", {352, 216}, Background::Grey, "(L - M / 2) / 2 + 10",
-             "up the middle of the gore, base to tip: height of the gore"},
-        },
-    // clang-format on
-    // Under the gore of the drawing; the reset list leaves them alone.
-    .notes =
-        {
-            {.name = "Label2", .area = {296, 316, 77, 13}, .text = "возможно 2 шт"},
-            {.name = "Label1",
-             .area = {264, 328, 160, 13},
-             .text = "Ширина клиньев от 15 до 25 см"},
-        },
-    .show =
-        ButtonDescription{"Button2", {64, 348, 129, 25}, "Показать размеры", "Показать размеры"},
-    .reset = ButtonDescription{"Button3", {64, 348, 129, 25}, "Сброс данных", "Сброс данных"},
-    .close = {"Button1", {312, 348, 75, 25}, "Закрыть", "Закрыть"},
-    .resetList = {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8"},
-};
+    .picture = "Hud.svg",
+    .faceEdgeLabel = {8, 88},
+    .neckLabel = {128, 160},
+    .neckFormula = "(M div 3) + 5",
+});
 
 }  // namespace tavelin

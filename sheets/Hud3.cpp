@@ -1,47 +1,21 @@
 #include "Hud3.h"
 
+#include "Hud.h"
+
 namespace tavelin {
 
-const SheetDescription Hud3Sheet{
+const SheetDescription Hud3Sheet = hoodSheet({
     .className = "Thuds",
     .unit = "Hud3",
     .formObject = "huds",
     .caption = "Худ (без шнуровки)",
-    .clientSize = {446, 395},
+    .clientHeight = 395,
     .placement = Placement::CentredOnDesktop,
-    .statusText = "Худ",
     .statusWidth = 50,
-    .pictures = {{"Image1", {8, 8, 433, 336}, {430, 333}, "Hud3.svg"}},
-    // clang-format off
-    .labels =
-        {
-            {"Label3", {10, 90}, Background::White, "O + 6",
-             "along the straight face edge, top down to the face curve"},
-            {"Label4", {128, 104}, Background::White, "O + 15",
-             "down the middle of the head part, top edge to the neck line"},
-            {"Label5", {128, 158}, Background::White, "(M div 3) + 6",
-             "along the neck line, face curve to rear curve: width at the neck"},
-            {"Label6", {114, 10}, Background::White, "(M div 3) + 11",
-             "above the top edge, face edge to where the tail begins"},
-            {"Label7", {130, 232}, Background::White, "(L - M / 2) / 2 + 10",
-             "down the middle of the cape, neck line to hem: length of the cape"},
-            {"Label8", {352, 216}, Background::Grey, "(L - M / 2) / 2 + 10",
-             "up the middle of the gore, base to tip: height of the gore"},
-        },
-    // clang-format on
-    // Under the gore of the drawing; the reset list leaves them alone.
-    .notes =
-        {
-            {.name = "Label2", .area = {296, 316, 77, 13}, .text = "возможно 2 шт"},
-            {.name = "Label1",
-             .area = {264, 328, 160, 13},
-             .text = "Ширина клиньев от 15 до 25 см"},
-        },
-    .show =
-        ButtonDescription{"Button2", {64, 348, 129, 25}, "Показать размеры", "Показать размеры"},
-    .reset = ButtonDescription{"Button3", {64, 348, 129, 25}, "Сброс данных", "Сброс данных"},
-    .close = {"Button1", {312, 348, 75, 25}, "Закрыть", "Закрыть"},
-    .resetList = {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8"},
-};
+    .picture = "Hud3.svg",
+    .faceEdgeLabel = {10, 90},
+    .neckLabel = {128, 158},
+    .neckFormula = "(M div 3) + 6",
+});
 
 }  // namespace tavelin
