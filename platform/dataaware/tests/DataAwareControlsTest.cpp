@@ -19,41 +19,13 @@
 #include "DBNavigator.h"
 #include "DBText.h"
 #include "ErrorDisplay.h"
+#include "DialogWatcher.h"
 #include "StoreFixture.h"
 
 using namespace tavelin;
 using namespace tavelin::testing;
 
 namespace {
-
-// Answers every message box that shows and remembers it, so that a test sees the
-// boxes it expects and one that expects none fails when one comes.
-class MessageBoxes : public QObject {
-public:
-    struct Seen {
-        QString objectName, title, text;
-        QMessageBox::Icon icon;
-    };
-
-    MessageBoxes() {
-        connect(&timer_, &QTimer::timeout, this, &MessageBoxes::answer);
-        timer_.start(10);
-    }
-    void setAnswer(QMessageBox::StandardButton answer) { answer_ = answer; }
-    std::vector<Seen> take() { return std::exchange(seen_, {}); }
-
-private:
-    void answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
-        seen_.push_back({box->objectName(), box->windowTitle(), box->text(), box->icon()});
-        box->button(box->button(answer_) != nullptr ? answer_ : QMessageBox::Ok)->click();
-    }
-
-    QTimer timer_;
-    QMessageBox::StandardButton answer_ = QMessageBox::Ok;
-    std::vector<Seen> seen_;
-};
 
 // Types text as key presses into whichever control holds the focus, as a user does.
 void type(const QString& text) {
@@ -140,7 +112,7 @@ class DataAwareControlsTest : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     QString file_;
-    std::unique_ptr<MessageBoxes> boxes_;
+    std::unique_ptr<DialogWatcher> boxes_;
 
     void makeThreePersons() {
         makeStore(file_, {person(QStringLiteral("Иван"), {{'E', "70"}}),
@@ -157,11 +129,11 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
         file_ = dir_->filePath(QStringLiteral("spisok.mdb"));
-        boxes_ = std::make_unique<MessageBoxes>();
+        boxes_ = std::make_unique<DialogWatcher>();
     }
 
     void cleanup() {
-        QVERIFY2(boxes_->take().empty(), "a message box showed that the test did not expect");
+        QVERIFY2(boxes_->dialogs().empty(), qPrintable("unexpected message box: " + boxes_->summary()));
         QFile::setPermissions(file_, QFile::ReadOwner | QFile::WriteOwner);
     }
 
