@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-// Worked examples of the garment sheets, shared by the test that presses the
+// Worked examples of the pattern sheets, shared by the test that presses the
 // real windows and the test that runs tavelin-dims, so that both faces are
 // held to the same texts. Numbers are written with a decimal comma.
 
@@ -25,6 +25,7 @@ struct SheetExample {
     QStringList texts;
 };
 
+inline const QString shirtPerson = QStringLiteral("M=56 E=70 J=60 K=18 L=44 P=17 U=30 F=50 T=45");
 inline const QString outerGarmentPerson =
     QStringLiteral("A=48 E=80 F=50 J=30 K=15 L=44 M=56 O=25 P=16 T=45 U=30");
 inline const QString hoodPerson = QStringLiteral("O=24 M=57 L=40");
@@ -37,6 +38,28 @@ inline const std::vector<SheetExample> sheetExamples{
      "Tshtani",
      "E=80 X=57 D=36 A=48 F=50",
      {"3", "20", "33,5", "20", "107", "28"}},
+
+    {"chainse",
+     "TShens2",
+     shirtPerson,
+     {"18", "45", "12", "78", "200", "10,5", "13", "23", "8", "105"}},
+    // The sleeve's text is read back from its label and added twice.
+    {"chainse reads its sleeve back",
+     "TShens2",
+     "M=56 E=70 J=60,5 K=18,25 L=44 P=17 U=30 F=50 T=45",
+     {"18", "45", "12", "78,75", "201,5", "10,5", "13", "23", "8", "105"}},
+    {"chainse head girth 55",
+     "TShens2",
+     "M=55 E=70 J=60 K=18 L=44 P=17 U=30 F=50 T=45",
+     {"18", "45", "12", "78", "200", "10,5", "13", "23", "8", "105"}},
+    {"shirt",
+     "Trubah",
+     shirtPerson,
+     {"18", "45", "20", "80", "8,5", "13", "23", "9", "99", "47", "52"}},
+    {"camisa",
+     "Tkamiz",
+     shirtPerson,
+     {"18", "19", "13", "3", "40", "80", "8", "80-100", "75", "20", "14"}},
 
     {"surcoat",
      "TSurco2",

@@ -6,6 +6,7 @@
 #include "DialogWatcher.h"
 #include "SheetCatalogue.h"
 #include "PatternSheet.h"
+#include "SheetExamples.h"
 #include "SheetTestSupport.h"
 #include "kamiz2.h"
 #include "rubaha.h"
@@ -14,12 +15,6 @@
 using namespace tavelin;
 
 namespace {
-
-const QString shirtPerson = QStringLiteral("M=56 E=70 J=60 K=18 L=44 P=17 U=30 F=50 T=45");
-const QString booleanFailure =
-    QStringLiteral("Could not convert variant of type (String) into type (Boolean)");
-const QString doubleFailure =
-    QStringLiteral("Could not convert variant of type (String) into type (Double)");
 
 // The measurement set a window reads, counting how often each box is read.
 class CountingPerson : public MeasurementSet {
@@ -83,39 +78,6 @@ private slots:
         QVERIFY2(dialogs_->dialogs().empty(),
                  qPrintable(QStringLiteral("unexpected message box: ") + dialogs_->summary()));
         dialogs_.reset();
-    }
-
-    void showFillsLabelsInOrder_data() {
-        QTest::addColumn<QString>("sheet");
-        QTest::addColumn<QString>("boxes");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("chainse") << "TShens2" << shirtPerson
-                                 << QStringList{"18", "45", "12", "78", "200", "10,5", "13", "23",
-                                                "8", "105"};
-        QTest::newRow("shirt") << "Trubah" << shirtPerson
-                               << QStringList{"18", "45", "20", "80", "8,5", "13", "23", "9", "99",
-                                              "47", "52"};
-        QTest::newRow("camisa") << "Tkamiz" << shirtPerson
-                                << QStringList{"18", "19", "13", "3", "40", "80", "8", "80-100",
-                                               "75", "20", "14"};
-        QTest::newRow("chainse reads its sleeve back")
-            << "TShens2" << "M=56 E=70 J=60,5 K=18,25 L=44 P=17 U=30 F=50 T=45"
-            << QStringList{"18", "45", "12", "78,75", "201,5", "10,5", "13", "23", "8", "105"};
-        QTest::newRow("chainse head girth 55")
-            << "TShens2" << "M=55 E=70 J=60 K=18 L=44 P=17 U=30 F=50 T=45"
-            << QStringList{"18", "45", "12", "78", "200", "10,5", "13", "23", "8", "105"};
-    }
-    void showFillsLabelsInOrder() {
-        QFETCH(QString, sheet);
-        QFETCH(QString, boxes);
-        QFETCH(QStringList, expected);
-        OpenSheet open = openSheet(sheet, boxes);
-        QCOMPARE(open.window->frontButton(), showButton(*open.window));
-
-        QTest::mouseClick(showButton(*open.window), Qt::LeftButton);
-
-        QCOMPARE(labelTexts(*open.window), expected);
-        QCOMPARE(open.window->frontButton(), resetButton(*open.window));
     }
 
     void eachMeasurementIsReadOncePerPress() {
