@@ -7,17 +7,13 @@
 
 #include "Authors.h"
 #include "CompanionLibrary.h"
+#include "ErrorDisplay.h"
 #include "Picture.h"
 #include "RegionalNotation.h"
 #include "StatusBar.h"
-#include "ErrorDisplay.h"
 
 namespace tavelin {
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr int labelHeight = 13;
 // An empty dimension label keeps the width of a single blank: a dot on the drawing.
@@ -40,9 +36,12 @@ void fitToText(QLabel* label) {
 
 PatternSheet::PatternSheet(const SheetDescription& description, const MeasurementSet& measurements,
                            QWidget* parent)
-    : QWidget(parent), description_(description), measurements_(measurements), formulas_(description) {
-    setObjectName(qs(description.formObject));
-    setUpFixedWindow(this, qs(description.caption), description.clientSize,
+    : QWidget(parent),
+      description_(description),
+      measurements_(measurements),
+      formulas_(description) {
+    setObjectName(toQString(description.formObject));
+    setUpFixedWindow(this, toQString(description.caption), description.clientSize,
                      BorderIcons::SystemMenuAndMinimize);
 
     buildPanels();
@@ -50,7 +49,7 @@ PatternSheet::PatternSheet(const SheetDescription& description, const Measuremen
     buildLabels();
     buildNotes();
     buildButtons();
-    statusBar_ = new StatusBar(this, description.statusWidth, qs(description.statusText),
+    statusBar_ = new StatusBar(this, description.statusWidth, toQString(description.statusText),
                                QString::fromLatin1(authorsWebAddress));
 }
 
@@ -59,7 +58,7 @@ PatternSheet::~PatternSheet() = default;
 void PatternSheet::buildPanels() {
     for (const PanelDescription& panel : description_.panels) {
         auto* frame = new QFrame(this);
-        frame->setObjectName(qs(panel.name));
+        frame->setObjectName(toQString(panel.name));
         frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
         frame->setGeometry(panel.area);
         panels_.insert(frame->objectName(), frame);
@@ -68,12 +67,12 @@ void PatternSheet::buildPanels() {
 
 void PatternSheet::buildPictures() {
     for (const PictureDescription& picture : description_.pictures) {
-        QWidget* holder = picture.panel.empty() ? this : panels_.value(qs(picture.panel));
+        QWidget* holder = picture.panel.empty() ? this : panels_.value(toQString(picture.panel));
         auto* image = new QLabel(holder);
-        image->setObjectName(qs(picture.name));
+        image->setObjectName(toQString(picture.name));
         image->setGeometry(picture.area);
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (!picture.hint.empty()) setHint(image, qs(picture.hint));
+        if (!picture.hint.empty()) setHint(image, toQString(picture.hint));
         pictures_.append(image);
     }
 }
@@ -81,7 +80,7 @@ void PatternSheet::buildPictures() {
 void PatternSheet::buildLabels() {
     for (const DimensionLabelDescription& description : description_.labels) {
         auto* label = new QLabel(this);
-        label->setObjectName(qs(description.name));
+        label->setObjectName(toQString(description.name));
         label->setTextFormat(Qt::PlainText);
         label->move(description.position);
         paintBackground(label, description.background);
@@ -92,8 +91,8 @@ void PatternSheet::buildLabels() {
 
 void PatternSheet::buildNotes() {
     for (const NoteDescription& note : description_.notes) {
-        auto* label = new QLabel(qs(note.text), this);
-        label->setObjectName(qs(note.name));
+        auto* label = new QLabel(toQString(note.text), this);
+        label->setObjectName(toQString(note.name));
         label->setTextFormat(Qt::PlainText);
         label->setFont(windowFont(note.fontPixels, note.bold));
         paintBackground(label, note.background);
@@ -113,10 +112,10 @@ void PatternSheet::buildNotes() {
 }
 
 QPushButton* PatternSheet::addButton(const ButtonDescription& description) {
-    auto* button = new QPushButton(qs(description.caption), this);
-    button->setObjectName(qs(description.name));
+    auto* button = new QPushButton(toQString(description.caption), this);
+    button->setObjectName(toQString(description.name));
     button->setGeometry(description.area);
-    if (!description.hint.empty()) setHint(button, qs(description.hint));
+    if (!description.hint.empty()) setHint(button, toQString(description.hint));
     const std::string_view name = description.name;
     connect(button, &QPushButton::clicked, this, guarded([this, name] { runButton(name); }));
     buttons_.insert(button->objectName(), button);
@@ -131,9 +130,11 @@ void PatternSheet::buildButtons() {
     if (description_.photo) addButton(description_.photo->button);
 }
 
-QLabel* PatternSheet::label(std::string_view name) const { return labels_.value(qs(name)); }
+QLabel* PatternSheet::label(std::string_view name) const { return labels_.value(toQString(name)); }
 
-QPushButton* PatternSheet::button(std::string_view name) const { return buttons_.value(qs(name)); }
+QPushButton* PatternSheet::button(std::string_view name) const {
+    return buttons_.value(toQString(name));
+}
 
 QPushButton* PatternSheet::frontButton() const {
     if (!description_.show || !description_.reset) return nullptr;
@@ -204,7 +205,7 @@ void PatternSheet::renderPictures() {
     for (qsizetype i = 0; i < pictures_.size(); ++i) {
         const PictureDescription& picture = description_.pictures[static_cast<size_t>(i)];
         pictures_[i]->setPixmap(
-            renderPicture(qs(picture.fileName), picture.pictureSize, renderedRatio_));
+            renderPicture(toQString(picture.fileName), picture.pictureSize, renderedRatio_));
     }
 }
 
@@ -212,9 +213,15 @@ void PatternSheet::placeOnFirstShow() {
     if (placed_) return;
     placed_ = true;
     switch (description_.placement) {
-        case Placement::DesignedPosition: move(description_.designedPosition); break;
-        case Placement::CentredOnScreen: centreWindow(this, CentreOn::Screen); break;
-        case Placement::CentredOnDesktop: centreWindow(this, CentreOn::Desktop); break;
+        case Placement::DesignedPosition:
+            move(description_.designedPosition);
+            break;
+        case Placement::CentredOnScreen:
+            centreWindow(this, CentreOn::Screen);
+            break;
+        case Placement::CentredOnDesktop:
+            centreWindow(this, CentreOn::Desktop);
+            break;
     }
 }
 

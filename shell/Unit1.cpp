@@ -13,17 +13,13 @@
 #include "Desktop.h"
 #include "ErrorDisplay.h"
 #include "Picture.h"
-#include "StatusBar.h"
 #include "Startup.h"
+#include "StatusBar.h"
 #include "about.h"
 #include "ends.h"
 
 namespace tavelin {
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr QSize clientSize{668, 515};
 
@@ -73,11 +69,10 @@ const std::vector<MainMenuItem>& mainMenuItems() {
     return items;
 }
 
-TForm1::TForm1()
-    : ADOTable1(ADOConnection1), DataSource1(ADOTable1) {
+TForm1::TForm1() : ADOTable1(ADOConnection1), DataSource1(ADOTable1) {
     setObjectName(QStringLiteral("Form1"));
     // The store is opened while the window is made, before anything is shown.
-    ADOConnection1.open(QString::fromUtf8(kPersonFileName.data(), kPersonFileName.size()));
+    ADOConnection1.open(toQString(kPersonFileName));
     ADOTable1.open();
     ADOTable1Name = ADOTable1.FieldByName(QStringLiteral("Name"));
 
@@ -127,25 +122,26 @@ void TForm1::buildPicturePanel() {
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(8, 16, 217, 385);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setPixmap(renderPicture(QStringLiteral("Unit1.svg"), QSize(212, 382), devicePixelRatioF()));
+    image->setPixmap(
+        renderPicture(QStringLiteral("Unit1.svg"), QSize(212, 382), devicePixelRatioF()));
 }
 
 void TForm1::buildMeasurementRows() {
-    QLabel* heading = addLabel(clientArea, QStringLiteral("Label1"),
-                               QStringLiteral("Введите Ваши размеры (в см):"), {276, 0},
-                               windowFont(13, true));
+    QLabel* heading =
+        addLabel(clientArea, QStringLiteral("Label1"),
+                 QStringLiteral("Введите Ваши размеры (в см):"), {276, 0}, windowFont(13, true));
     setHint(heading, QStringLiteral("Введите размеры"), false);
 
     for (std::size_t i = 0; i < measurementRows.size(); ++i) {
         const MeasurementRow& row = measurementRows[i];
         const int top = 20 + 24 * int(i);
-        addLabel(clientArea, qs(row.letterLabel), QString(QLatin1Char(row.letter)), {260, top + 4},
-                 windowFont(13, true));
-        QLabel* caption =
-            addLabel(clientArea, qs(row.captionLabel), qs(row.caption), {276, top + 6}, windowFont());
-        setHint(caption, qs(row.hint), false);
-        auto* box = new DBEdit(DataSource1, qs(row.field), clientArea);
-        box->setObjectName(qs(row.box));
+        addLabel(clientArea, toQString(row.letterLabel), QString(QLatin1Char(row.letter)),
+                 {260, top + 4}, windowFont(13, true));
+        QLabel* caption = addLabel(clientArea, toQString(row.captionLabel), toQString(row.caption),
+                                   {276, top + 6}, windowFont());
+        setHint(caption, toQString(row.hint), false);
+        auto* box = new DBEdit(DataSource1, toQString(row.field), clientArea);
+        box->setObjectName(toQString(row.box));
         box->setGeometry(454, top, 57, 21);
         measurementBoxes[i] = box;
     }
@@ -236,7 +232,8 @@ void TForm1::buildMenu() {
         action->setObjectName(QString::fromLatin1(item.name));
         action->setProperty("handler", QString::fromLatin1(item.handler));
         const char* formObject = item.formObject;
-        connect(action, &QAction::triggered, this, guarded([this, formObject] { showWindow(formObject); }));
+        connect(action, &QAction::triggered, this,
+                guarded([this, formObject] { showWindow(formObject); }));
     }
     QAction* about = bar->addAction(QStringLiteral("О &программе"));
     about->setObjectName(QStringLiteral("N2"));
@@ -287,7 +284,8 @@ void TForm1::Button1Click() { N3Click(); }
 void TForm1::Button2Click() { N2Click(); }
 
 void TForm1::N2Click() {
-    if (auto* about = qobject_cast<TAboutBox*>(formObject(QStringLiteral("AboutBox")))) about->exec();
+    if (auto* about = qobject_cast<TAboutBox*>(formObject(QStringLiteral("AboutBox"))))
+        about->exec();
 }
 
 void TForm1::N3Click() {

@@ -4,10 +4,16 @@
 #include <QFont>
 #include <QSize>
 #include <QString>
+#include <string_view>
 
 class QWidget;
 
 namespace tavelin {
+
+// The windows' descriptions keep their texts as UTF-8.
+inline QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // "MS Sans Serif" is a Windows font; maps it (and the serif the about box
 // asks for) to the closest metric-compatible fonts installed here. Call once

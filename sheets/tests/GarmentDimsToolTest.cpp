@@ -37,7 +37,7 @@ QStringList dimsArguments(const QString& sheet, const QString& boxes) {
 QStringList labelNames(const QString& sheet) {
     QStringList names;
     for (const DimensionLabelDescription& label : findSheet(sheet.toStdString())->labels) {
-        names << QString::fromUtf8(label.name.data(), qsizetype(label.name.size()));
+        names << toQString(label.name);
     }
     return names;
 }

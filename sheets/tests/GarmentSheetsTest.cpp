@@ -27,7 +27,7 @@ struct OpenSheet {
     QStringList labelNames() const {
         QStringList names;
         for (const DimensionLabelDescription& label : window->description().labels) {
-            names << QString::fromUtf8(label.name.data(), qsizetype(label.name.size()));
+            names << toQString(label.name);
         }
         return names;
     }
