@@ -1,4 +1,5 @@
 #include <QSet>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include "SheetCatalogue.h"
@@ -35,11 +36,19 @@ private slots:
         for (std::string_view name : sheet->resetList) {
             QVERIFY2(labels.contains(QByteArray(name.data(), qsizetype(name.size()))), name.data());
         }
+        // Every drawing is compiled in and drawn at exactly the size its window expects.
+        for (const PictureDescription& picture : sheet->pictures) {
+            const QString file = QStringLiteral(":/pictures/") + toQString(picture.fileName);
+            QSvgRenderer drawing(file);
+            QVERIFY2(drawing.isValid(), qPrintable(file));
+            QCOMPARE(drawing.defaultSize(), picture.pictureSize);
+        }
+
         if (sheet->labels.empty()) return;
         QVERIFY(sheet->show && sheet->reset);
         QCOMPARE(sheet->show->area.size(), sheet->reset->area.size());
     }
 };
 
-QTEST_APPLESS_MAIN(SheetDescriptionsTest)
+QTEST_GUILESS_MAIN(SheetDescriptionsTest)
 #include "SheetDescriptionsTest.moc"
