@@ -28,6 +28,13 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("%1 at %2").arg(error.what()).arg(error.position())));
         }
 
+        // The girth over both hips is kept for the person but no garment uses it.
+        for (const DimensionLabelDescription& label : sheet->labels) {
+            const std::vector<char> letters = DimensionFormula::parse(label.formula).letters();
+            QVERIFY2(std::find(letters.begin(), letters.end(), 'C') == letters.end(),
+                     label.name.data());
+        }
+
         QSet<QByteArray> labels;
         for (const DimensionLabelDescription& label : sheet->labels) {
             QVERIFY2(!labels.contains(label.name.data()), label.name.data());
