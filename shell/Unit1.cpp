@@ -104,7 +104,9 @@ TForm1::TForm1() : ADOTable1(ADOConnection1), DataSource1(ADOTable1) {
     centreWindow(this, CentreOn::Desktop);
 }
 
-TForm1::~TForm1() = default;
+// The bound controls still read the table while they close, so they go before
+// the store members, which die ahead of the base class's children.
+TForm1::~TForm1() { delete clientArea; }
 
 void TForm1::buildPicturePanel() {
     auto* panel = new QFrame(clientArea);

@@ -114,6 +114,24 @@ private slots:
         QCOMPARE(splash.ProgressBar1->value(), 0);
     }
 
+    // The grid reads the table while it closes: it must go while the table is there.
+    void boundControlsGoBeforeTheStore() {
+        start({person("Иван"), person("Пётр")});
+        windows_.others.clear();
+        bool tableGone = false;
+        QStringList goneAfterTheTable;
+        connect(&main().ADOTable1, &QObject::destroyed, this, [&] { tableGone = true; });
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 main().DBGrid1, main().DBNavigator1, main().DBText1, main().measurementBoxes[0]}) {
+            connect(control, &QObject::destroyed, this, [&, name = control->objectName()] {
+                if (tableGone) goneAfterTheTable << name;
+            });
+        }
+        windows_.main.reset();
+        QVERIFY(tableGone);
+        QCOMPARE(goneAfterTheTable, QStringList());
+    }
+
     void menuItemsShowTheirWindowOnce() {
         start({person("Иван", {{'M', "56"}, {'E', "70"}})});
         QSet<QWidget*> opened;
