@@ -3,7 +3,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "Authors.h"
 #include "CompanionLibrary.h"
@@ -51,6 +53,9 @@ PatternSheet::PatternSheet(const SheetDescription& description, const Measuremen
     buildButtons();
     statusBar_ = new StatusBar(this, description.statusWidth, toQString(description.statusText),
                                QString::fromLatin1(authorsWebAddress));
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this,
+            guarded([this] { printSheet(printedPage(), this); }));
 }
 
 PatternSheet::~PatternSheet() = default;
@@ -157,7 +162,15 @@ void PatternSheet::setLabelText(std::string_view name, const std::string& text) 
 }
 
 void PatternSheet::showDimensions() {
-    formulas_.show(measurements_, regionalNotation(), *this);
+    // The main window may move to another person later; the labels keep this one's sizes.
+    const QString person = shownPersonName(measurements_);
+    try {
+        formulas_.show(measurements_, regionalNotation(), *this);
+    } catch (const LabelFailure& failure) {
+        if (failure.label() != description_.labels.front().name) filledFor_ = person;
+        throw;
+    }
+    filledFor_ = person;
     QPushButton* show = button(description_.show->name);
     QPushButton* reset = button(description_.reset->name);
     if (show->isEnabled()) {
@@ -168,12 +181,25 @@ void PatternSheet::showDimensions() {
 
 void PatternSheet::resetDimensions() {
     for (std::string_view name : description_.resetList) setLabelText(name, {});
+    const auto& labels = description_.labels;
+    if (std::all_of(labels.begin(), labels.end(),
+                    [this](const auto& shown) { return labelText(shown.name).empty(); })) {
+        filledFor_.clear();
+    }
     QPushButton* show = button(description_.show->name);
     QPushButton* reset = button(description_.reset->name);
     if (reset->isEnabled()) {
         show->setEnabled(true);
         show->raise();
     }
+}
+
+SheetPage PatternSheet::printedPage() const {
+    SheetPage page{&description_, {}, filledFor_, QDate::currentDate()};
+    for (const DimensionLabelDescription& shown : description_.labels) {
+        page.labelTexts.push_back(label(shown.name)->text());
+    }
+    return page;
 }
 
 void PatternSheet::runButton(std::string_view name) {

@@ -6,6 +6,7 @@
 
 #include "SheetDescription.h"
 #include "SheetFormulas.h"
+#include "SheetPrint.h"
 
 class QLabel;
 class QPushButton;
@@ -36,6 +37,9 @@ public:
     // The shared actions the click handlers run.
     void showDimensions();
     void resetDimensions();
+
+    // The page Ctrl+P prints: the labels as they show, for the person they were filled for.
+    SheetPage printedPage() const;
 
 public slots:
     // Each button's click handler; what it does follows from the button's role.
@@ -71,6 +75,7 @@ private:
     StatusBar* statusBar_ = nullptr;
     bool placed_ = false;
     qreal renderedRatio_ = 0;
+    QString filledFor_;
 };
 
 }  // namespace tavelin

@@ -1,10 +1,66 @@
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 
+#include "SheetCatalogue.h"
 #include "StoreFixture.h"
 
 using namespace tavelin::testing;
+
+namespace {
+
+// One word of a PDF page as pdftotext finds it, in points from the top left.
+struct PdfWord {
+    double x;
+    double y;
+    QString text;
+};
+
+struct PdfText {
+    int pages = 0;
+    std::vector<PdfWord> words;
+};
+
+PdfText readPdf(const QString& file) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) qFatal("pdftotext (Debian package poppler-utils) is not installed");
+    QProcess process;
+    process.start(pdftotext, {"-bbox", file, "-"});
+    process.waitForFinished();
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    PdfText text;
+    text.pages = int(html.count("<page "));
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
+        text.words.push_back(
+            {match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3)});
+    }
+    return text;
+}
+
+// The words at one height, left to right, joined by blanks.
+std::map<double, QString> linesOf(const std::vector<PdfWord>& words) {
+    std::map<double, QString> lines;
+    for (const PdfWord& word : words) {
+        QString& line = lines[qRound(word.y * 10) / 10.0];
+        line += (line.isEmpty() ? "" : " ") + word.text;
+    }
+    return lines;
+}
+
+const PdfWord* findWord(const PdfText& text, const QString& wanted) {
+    for (const PdfWord& word : text.words) {
+        if (word.text == wanted) return &word;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 // Runs the real tavelin-dims as a user would, with a Russian locale.
 class DimsToolTest : public QObject {
@@ -30,8 +86,8 @@ class DimsToolTest : public QObject {
 
 private slots:
     void computesASheet() {
-        const Run result = run({"TShens2", "M=56", "E=70", "J=60", "K=18", "L=44", "P=17", "U=30",
-                                "F=50", "T=45"});
+        const Run result = run(
+            {"TShens2", "M=56", "E=70", "J=60", "K=18", "L=44", "P=17", "U=30", "F=50", "T=45"});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.out,
                  "Label2\t18\nLabel3\t45\nLabel4\t12\nLabel5\t78\nLabel6\t200\nLabel7\t10,5\n"
@@ -56,9 +112,15 @@ private slots:
     void readsAStoredPerson() {
         QTemporaryDir dir;
         makeStore(dir.filePath("spisok.mdb"),
-                  {person("Анна", {{'M', "55"}, {'E', "70"}}),
-                   person("Иван", {{'M', "56"}, {'E', "70"}, {'J', "60"}, {'K', "18"}, {'L', "44"},
-                                   {'P', "17"}, {'U', "30"}, {'F', "50"}, {'T', "45"}})});
+                  {person("Анна", {{'M', "55"}, {'E', "70"}}), person("Иван", {{'M', "56"},
+                                                                               {'E', "70"},
+                                                                               {'J', "60"},
+                                                                               {'K', "18"},
+                                                                               {'L', "44"},
+                                                                               {'P', "17"},
+                                                                               {'U', "30"},
+                                                                               {'F', "50"},
+                                                                               {'T', "45"}})});
         Run result = run({"TShens2", "--person", "Иван"}, dir.path());
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.out.section('\n', -2, -2), "Label11\t105");
@@ -86,6 +148,8 @@ private slots:
         QTest::newRow("two letters") << QStringList{"TShens2", "ME=5"};
         QTest::newRow("no equals sign") << QStringList{"TShens2", "M56"};
         QTest::newRow("nothing") << QStringList{};
+        QTest::newRow("no PDF file") << QStringList{"TShens2", "M=56", "--pdf"};
+        QTest::newRow("no person name") << QStringList{"TShens2", "--person"};
     }
     void refusesBadArguments() {
         QFETCH(QStringList, arguments);
@@ -93,6 +157,91 @@ private slots:
         QCOMPARE(result.exitCode, 2);
         QVERIFY(result.out.isEmpty());
         QCOMPARE(result.err.count('\n'), 1);
+    }
+
+    // The page a person takes to the cutting table, read back as a PDF reader
+    // sees it: one page; the caption and the person on top; every label's
+    // text in the drawing; and the table, one row per label in evaluation
+    // order, its text beside what it measures.
+    void writesThePrintablePage() {
+        QTemporaryDir dir;
+        makeStore(dir.filePath("spisok.mdb"), {person("Иван", {{'M', "56"},
+                                                               {'E', "70"},
+                                                               {'J', "60"},
+                                                               {'K', "18"},
+                                                               {'L', "44"},
+                                                               {'P', "17"},
+                                                               {'U', "30"},
+                                                               {'F', "50"},
+                                                               {'T', "45"}})});
+        const Run result = run({"TShens2", "--person", "Иван", "--pdf", "shens.pdf"}, dir.path());
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(result.err.isEmpty());
+        QStringList texts;
+        for (const QString& line : result.out.split('\n', Qt::SkipEmptyParts)) {
+            texts << line.section('\t', 1);
+        }
+        QCOMPARE(texts.size(), 10);
+        QVERIFY(texts.contains("10,5"));
+
+        const PdfText pdf = readPdf(dir.filePath("shens.pdf"));
+        QCOMPARE(pdf.pages, 1);
+        const std::map<double, QString> lines = linesOf(pdf.words);
+        QCOMPARE(lines.begin()->second, "Рубаха, шенс");
+        QVERIFY(std::next(lines.begin())->second.startsWith("Мерки: Иван "));
+
+        const PdfWord* header = findWord(pdf, "Размер,");
+        const PdfWord* measuresColumn = findWord(pdf, "Что");
+        QVERIFY(header && measuresColumn);
+        QStringList inDrawing;
+        std::vector<PdfWord> inTable;
+        for (const PdfWord& word : pdf.words) {
+            if (word.y > header->y + 1) {
+                inTable.push_back(word);
+            } else if (word.y > std::next(lines.begin())->first + 1 && word.y < header->y - 1) {
+                inDrawing << word.text;
+            }
+        }
+        for (const QString& text : texts) {
+            QVERIFY2(inDrawing.removeOne(text), qPrintable(text + " is not in the drawing"));
+        }
+
+        // A row starts with the label's text; a measure too long for one line goes on below.
+        QStringList rows;
+        std::map<double, QString> tableLines = linesOf(inTable);
+        for (const PdfWord& word : inTable) {
+            if (word.x < measuresColumn->x) rows << tableLines[qRound(word.y * 10) / 10.0];
+        }
+        const tavelin::SheetDescription* sheet = tavelin::findSheet("TShens2");
+        QCOMPARE(rows.size(), qsizetype(sheet->labels.size()));
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QString measures = QString::fromUtf8(sheet->labels[size_t(i)].measures.data());
+            const QString begins = texts[i] + ' ' + measures.section(' ', 0, 1);
+            QVERIFY2(rows[i].startsWith(begins), qPrintable(rows[i] + " | " + begins));
+        }
+    }
+
+    void writesNoPageItCannotFill_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("measurement missing")
+            << QStringList{"TShens2", "M=56", "--pdf", "page.pdf"} << 1
+            << "Label3: Could not convert variant of type (String) into type (Double)\n";
+        QTest::newRow("folder missing")
+            << QStringList{"TShens2", "M=56", "E=70", "J=60", "K=18",  "L=44",
+                           "P=17",    "U=30", "F=50", "T=45", "--pdf", "missing/page.pdf"}
+            << 2 << "tavelin-dims: cannot write missing/page.pdf\n";
+    }
+    void writesNoPageItCannotFill() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const Run result = run(arguments, dir.path());
+        QCOMPARE(result.exitCode, exitCode);
+        QVERIFY(result.err.endsWith(error));
+        QVERIFY(QDir(dir.path()).isEmpty());
     }
 
     void listsSheetsWithFormulas() {
@@ -106,6 +255,7 @@ private slots:
         const Run result = run({"--help"});
         QCOMPARE(result.exitCode, 0);
         QVERIFY(result.out.contains("LETTER=TEXT"));
+        QVERIFY(result.out.contains("--pdf FILE"));
     }
 };
 

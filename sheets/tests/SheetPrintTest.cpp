@@ -1,0 +1,209 @@
+#include <QDir>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+#include "DialogWatcher.h"
+#include "PatternSheet.h"
+#include "SheetCatalogue.h"
+#include "SheetExamples.h"
+#include "SheetPrint.h"
+#include "SheetTestSupport.h"
+
+using namespace tavelin;
+
+namespace {
+
+// Stands in for the main window: the boxes, and the name line above them.
+class MainWindowStandIn : public QWidget, public MeasurementValues {
+public:
+    MainWindowStandIn(const QString& boxes, const QString& name)
+        : MeasurementValues(person(boxes)), nameLine(new QLabel(name, this)) {
+        nameLine->setObjectName(QStringLiteral("DBText1"));
+    }
+    QLabel* nameLine;
+};
+
+SheetPage filledPage(const SheetDescription& sheet, const QString& text) {
+    return {&sheet, std::vector<QString>(sheet.labels.size(), text), QStringLiteral("Иван"),
+            QDate(2024, 5, 17)};
+}
+
+SheetPageLayout layOutA4(const SheetPage& page) {
+    constexpr qreal dotsPerInch = 1200;
+    return layOutSheetPage(page, sheetPageLayout().paintRectPixels(dotsPerInch).size(),
+                           dotsPerInch);
+}
+
+// Answers the print dialog once it shows, with the working directory where
+// the dialog's "Print to file" puts the PDF.
+class PrintDialogAnswer : public QObject {
+public:
+    explicit PrintDialogAnswer(bool accept) : accept_(accept) {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            ++shown;
+            if (accept_) {
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        timer_.start(10);
+    }
+    int shown = 0;
+
+private:
+    bool accept_;
+    QTimer timer_;
+};
+
+}  // namespace
+
+class SheetPrintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The longest texts a label gets, on every sheet: nothing may leave the
+    // page or overlap, and the drawing keeps its proportions.
+    void everySheetFitsOnOnePage_data() {
+        QTest::addColumn<const SheetDescription*>("sheet");
+        for (const SheetDescription* sheet : sheetDescriptions()) {
+            QTest::newRow(sheet->className.data()) << sheet;
+        }
+    }
+    void everySheetFitsOnOnePage() {
+        QFETCH(const SheetDescription*, sheet);
+        const SheetPage page = filledPage(*sheet, QStringLiteral("8888,8888"));
+        const SheetPageLayout layout = layOutA4(page);
+        const QRectF& area = layout.page;
+
+        QVERIFY(area.contains(layout.caption));
+        QVERIFY(layout.caption.bottom() <= layout.personAndDate.top());
+        QVERIFY(layout.personAndDate.bottom() <= layout.drawing.top());
+        QVERIFY(area.contains(layout.drawing));
+        QVERIFY(qAbs(layout.drawing.width() / layout.drawing.height() -
+                     layout.drawingArea.width() / layout.drawingArea.height()) < 1e-6);
+        // Every label's drawing stays at least a fifth of a millimetre a pixel.
+        QVERIFY(layout.drawing.width() / layout.drawingArea.width() >= 1200 / 25.4 * 0.2);
+
+        QCOMPARE(layout.rows.size(), sheet->labels.size());
+        QVERIFY(layout.drawing.bottom() <= layout.header.text.top());
+        qreal top = layout.header.text.bottom();
+        for (const SheetPageLayout::TableRow& row : layout.rows) {
+            QCOMPARE(row.text.top(), top);
+            QCOMPARE(row.measures.top(), top);
+            QCOMPARE(row.text.right(), row.measures.left());
+            QVERIFY(row.text.height() > 0);
+            top = row.text.bottom();
+        }
+        QVERIFY(top <= area.bottom() + 0.01);  // a hundredth of a dot for rounding
+        QCOMPARE(layout.header.measures.right(), area.right());
+    }
+
+    // A drawing wider than tall fills the width; the labels' texts count
+    // towards what is shown, since a label grows to the right.
+    void drawingCoversTheLabelsAndFillsTheWidth() {
+        const SheetDescription& sheet = *findSheet("TShens2");
+        const SheetPageLayout empty = layOutA4(filledPage(sheet, QString()));
+        QCOMPARE(empty.drawing.width(), empty.page.width());
+        QCOMPARE(empty.drawingArea.topLeft(), QPointF(8, 8));
+
+        // Label11 lies near the right edge; a long text reaches past the picture.
+        const SheetPageLayout filled = layOutA4(filledPage(sheet, QStringLiteral("1234567,25")));
+        QVERIFY(filled.drawingArea.right() > empty.drawingArea.right());
+        QVERIFY(filled.drawingArea.right() >= 424 + 40);
+    }
+
+    void pageFollowsTheWindowAndItsPerson() {
+        MainWindowStandIn main(shirtPerson, QStringLiteral("Иван"));
+        PatternSheet window(*findSheet("TShens2"), main);
+        SheetPage page = window.printedPage();
+        QCOMPARE(page.sheet, &window.description());
+        QVERIFY(page.personName.isEmpty());
+        QCOMPARE(page.labelTexts, std::vector<QString>(10));
+        QCOMPARE(page.date, QDate::currentDate());
+
+        window.showDimensions();
+        page = window.printedPage();
+        QCOMPARE(page.personName, QStringLiteral("Иван"));
+        QCOMPARE(page.labelTexts.front(), QStringLiteral("18"));
+        QCOMPARE(page.labelTexts.back(), QStringLiteral("105"));
+
+        // The labels keep Иван's sizes while the main window moves on.
+        main.nameLine->setText(QStringLiteral("Пётр"));
+        QCOMPARE(window.printedPage().personName, QStringLiteral("Иван"));
+
+        window.resetDimensions();
+        page = window.printedPage();
+        QVERIFY(page.personName.isEmpty());
+        QCOMPARE(page.labelTexts, std::vector<QString>(10));
+    }
+
+    void failedShowNamesWhoseSizesShow_data() {
+        QTest::addColumn<char>("emptied");
+        QTest::addColumn<QString>("printedName");
+        // Nothing computed: the labels still hold Иван's sizes.
+        QTest::newRow("at the first label") << 'M' << "Иван";
+        // The first label already holds Пётр's size.
+        QTest::newRow("at a later label") << 'E' << "Пётр";
+    }
+    void failedShowNamesWhoseSizesShow() {
+        QFETCH(char, emptied);
+        QFETCH(QString, printedName);
+        MainWindowStandIn main(shirtPerson, QStringLiteral("Иван"));
+        PatternSheet window(*findSheet("TShens2"), main);
+        window.showDimensions();
+
+        main.nameLine->setText(QStringLiteral("Пётр"));
+        main.set(emptied, {});
+        QVERIFY_THROWS_EXCEPTION(LabelFailure, window.showDimensions());
+        QCOMPARE(window.printedPage().personName, printedName);
+    }
+
+    void ctrlPOpensThePrintDialog() {
+        MainWindowStandIn main(shirtPerson, QStringLiteral("Иван"));
+        PatternSheet window(*findSheet("TShens2"), main);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DialogWatcher errors;
+        PrintDialogAnswer cancel(false);
+        QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(cancel.shown, 1);
+        QVERIFY2(errors.dialogs().empty(), qPrintable(errors.summary()));
+    }
+
+    // With no printer here, the dialog offers a PDF file in the user's
+    // documents, named after the garment and the person.
+    void printDialogWritesThePdfIntoTheDocuments() {
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkdir("Documents"));
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        MainWindowStandIn main(shirtPerson, QStringLiteral("Иван"));
+        PatternSheet window(*findSheet("TShens2"), main);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showDimensions();
+        DialogWatcher errors;
+        PrintDialogAnswer accept(true);
+        QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+        qputenv("HOME", previousHome);
+
+        QCOMPARE(accept.shown, 1);
+        QVERIFY2(errors.dialogs().empty(), qPrintable(errors.summary()));
+        QFile written(home.filePath("Documents/Рубаха, шенс — Иван.pdf"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.read(5) == "%PDF-");
+    }
+};
+
+TAVELIN_SHEET_TEST_MAIN(SheetPrintTest)
+#include "SheetPrintTest.moc"
