@@ -2,13 +2,15 @@
 
 BUILD_PACKAGES := cmake make g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsqlite3-dev \
                   fonts-liberation fonts-ebgaramond
-TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xdotool openbox sqlite3
+TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xdotool openbox sqlite3 \
+                  desktop-file-utils appstream poppler-utils groff-base
 
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
+PACKAGE_DIR := build/deb
 JOBS        := $(shell nproc)
 
-.PHONY: run test screenshots
+.PHONY: run test screenshots package
 
 run:
 	@scripts/install-packages.sh $(BUILD_PACKAGES)
@@ -29,3 +31,11 @@ screenshots:
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tavelin-screenshots
 	LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bin/tavelin-screenshots build/screenshots
+
+# The Debian package (build/deb/tavelin_*.deb): the programs, the launcher and
+# the manual pages, installed under /usr.
+package:
+	@scripts/install-packages.sh $(BUILD_PACKAGES)
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF \
+	      -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
