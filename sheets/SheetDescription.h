@@ -17,10 +17,10 @@ namespace tavelin {
 enum class Placement { CentredOnScreen, CentredOnDesktop, DesignedPosition };
 
 struct PictureDescription {
-    std::string_view name;       // "Image1"
-    QRect area;                  // the picture control
-    QSize pictureSize;           // the picture, drawn unscaled from the area's top-left
-    std::string_view fileName;   // in the pictures resource
+    std::string_view name;        // "Image1"
+    QRect area;                   // the picture control
+    QSize pictureSize;            // the picture, drawn unscaled from the area's top-left
+    std::string_view fileName;    // in the pictures resource
     std::string_view panel = {};  // the panel holding it, when not the window
     std::string_view hint = {};
 };
@@ -36,6 +36,8 @@ struct DimensionLabelDescription {
     Background background;
     std::string_view formula;
     std::string_view measures;  // what the label measures on the drawing
+    // The same in the program's language, for the printed page.
+    std::string_view measuresInRussian = {};
 };
 
 // A fixed text beside or over the drawing: a label sized to its text unless a
@@ -65,9 +67,9 @@ struct PhotoButtonDescription {
 };
 
 struct SheetDescription {
-    std::string_view className;  // "TShens2"
-    std::string_view unit;       // "shens"
-    std::string_view formObject; // "Shens2"
+    std::string_view className;   // "TShens2"
+    std::string_view unit;        // "shens"
+    std::string_view formObject;  // "Shens2"
     std::string_view caption;
     QSize clientSize;
     Placement placement;

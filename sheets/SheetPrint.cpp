@@ -131,7 +131,7 @@ qreal layOutTable(const SheetPage& page, const PageUnits& units, SheetPageLayout
     layout.rows.clear();
     for (size_t i = 0; i < page.sheet->labels.size(); ++i) {
         layout.rows.push_back(
-            row(font, labelText(page, i), toQString(page.sheet->labels[i].measures)));
+            row(font, labelText(page, i), toQString(page.sheet->labels[i].measuresInRussian)));
     }
     return top;
 }
@@ -233,7 +233,8 @@ void paintTable(QPainter& painter, const SheetPage& page, const SheetPageLayout&
     paintRow(layout.header, textHeader, measuresHeader);
     painter.setFont(units.font(layout.tablePoints));
     for (size_t i = 0; i < layout.rows.size(); ++i) {
-        paintRow(layout.rows[i], labelText(page, i), toQString(page.sheet->labels[i].measures));
+        paintRow(layout.rows[i], labelText(page, i),
+                 toQString(page.sheet->labels[i].measuresInRussian));
     }
 
     painter.setPen(QPen(QColor(0x90, 0x90, 0x90), units.mm(0.2)));

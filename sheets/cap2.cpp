@@ -16,9 +16,12 @@ const SheetDescription cap2Sheet{
     .labels =
         {
             // Real division: the crown shows a fraction unless M is a multiple of 3.
-            {"Label1", {93, 28}, Background::White, "M / 3", "crown diameter"},
-            {"Label2", {88, 128}, Background::White, "M + 1", "under the band: band length"},
-            {"Label3", {125, 68}, Background::White, "\"12\"", "band height"},
+            {"Label1", {93, 28}, Background::White, "M / 3", "crown diameter",
+             "диаметр донца"},
+            {"Label2", {88, 128}, Background::White, "M + 1", "under the band: band length",
+             "под околышем: длина околыша"},
+            {"Label3", {125, 68}, Background::White, "\"12\"", "band height",
+             "высота околыша"},
         },
     // clang-format on
     .show = ButtonDescription{"Button2", {8, 160, 109, 25}, "Показать размеры", "Показать размеры"},

@@ -16,9 +16,11 @@ const SheetDescription chepecSheet{
     .labels =
         {
             {"Label1", {12, 94}, Background::White, "O - 10",
-             "along the straight left edge: its length"},
+             "along the straight left edge: its length",
+             "по прямому левому краю: его длина"},
             {"Label2", {104, 96}, Background::Light3D, "M / 2 - R + 4",
-             "left edge to the lower right corner: width of the piece"},
+             "left edge to the lower right corner: width of the piece",
+             "от левого края до нижнего правого угла: ширина детали"},
         },
     // clang-format on
     .show = ButtonDescription{"Button2", {8, 224, 113, 25}, "Показать размеры", "Размеры"},

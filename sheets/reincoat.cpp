@@ -16,8 +16,10 @@ const SheetDescription reincoatSheet{
     .labels =
         {
             {"Label1", {128, 264}, Background::White, "A + F + T + 7",
-             "along the left front edge, neck hole to outer edge: cloak length"},
-            {"Label2", {176, 164}, Background::White, "M div 3", "across the neck hole: diameter"},
+             "along the left front edge, neck hole to outer edge: cloak length",
+             "по левому переднему краю, от выреза для шеи до края: длина плаща"},
+            {"Label2", {176, 164}, Background::White, "M div 3", "across the neck hole: diameter",
+             "поперёк выреза для шеи: диаметр"},
         },
     // clang-format on
     // One two-line note; the reset list leaves it alone.

@@ -95,6 +95,9 @@ private slots:
         QVERIFY(layout.drawing.width() / layout.drawingArea.width() >= 1200 / 25.4 * 0.2);
 
         QCOMPARE(layout.rows.size(), sheet->labels.size());
+        for (const DimensionLabelDescription& label : sheet->labels) {
+            QVERIFY2(!label.measuresInRussian.empty(), label.name.data());
+        }
         QVERIFY(layout.drawing.bottom() <= layout.header.text.top());
         qreal top = layout.header.text.bottom();
         for (const SheetPageLayout::TableRow& row : layout.rows) {

@@ -215,7 +215,8 @@ private slots:
         const tavelin::SheetDescription* sheet = tavelin::findSheet("TShens2");
         QCOMPARE(rows.size(), qsizetype(sheet->labels.size()));
         for (qsizetype i = 0; i < rows.size(); ++i) {
-            const QString measures = QString::fromUtf8(sheet->labels[size_t(i)].measures.data());
+            const QString measures =
+                QString::fromUtf8(sheet->labels[size_t(i)].measuresInRussian.data());
             const QString begins = texts[i] + ' ' + measures.section(' ', 0, 1);
             QVERIFY2(rows[i].startsWith(begins), qPrintable(rows[i] + " | " + begins));
         }
