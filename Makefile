@@ -2,15 +2,19 @@
 
 BUILD_PACKAGES := cmake make g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsqlite3-dev \
                   fonts-liberation fonts-ebgaramond
-TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xdotool openbox sqlite3 \
+TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xdotool openbox x11-xserver-utils sqlite3 \
                   desktop-file-utils appstream poppler-utils groff-base
+FUZZ_PACKAGES  := $(BUILD_PACKAGES) clang libclang-rt-14-dev
 
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
 PACKAGE_DIR := build/deb
+ASAN_DIR    := build/asan
+FUZZ_DIR    := build/fuzz
+FUZZ_SECONDS := 60
 JOBS        := $(shell nproc)
 
-.PHONY: run test screenshots package
+.PHONY: run test test-asan fuzz screenshots package
 
 run:
 	@scripts/install-packages.sh $(BUILD_PACKAGES)
@@ -24,6 +28,28 @@ test:
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVELIN_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The sanitizers stop a process at their first finding; the system libraries'
+# own lasting allocations are in fuzz/lsan-suppressions.txt.
+SANITIZER_ENV := UBSAN_OPTIONS=print_stacktrace=1 \
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan-suppressions.txt
+
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan:
+	@scripts/install-packages.sh $(TEST_PACKAGES)
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVELIN_TESTS=ON \
+	      -DTAVELIN_SANITIZE=ON
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	cd $(ASAN_DIR) && $(SANITIZER_ENV) ASAN_OPTIONS=detect_stack_use_after_return=1 \
+	    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Each libFuzzer target of fuzz/ for FUZZ_SECONDS, with the sanitizers.
+fuzz:
+	@scripts/install-packages.sh $(FUZZ_PACKAGES)
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	      -DTAVELIN_TESTS=OFF -DTAVELIN_SANITIZE=ON -DTAVELIN_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+	$(SANITIZER_ENV) fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # Every window rendered offscreen to PNG, for looking at them.
 screenshots:

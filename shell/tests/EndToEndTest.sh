@@ -24,6 +24,14 @@ start_display() {
     export DISPLAY=":$display"
     openbox >/dev/null 2>&1 &
     wm_pid=$!
+    # The access keys are Russian letters. They are bound to free key codes
+    # before the program starts, so that xdotool need not remap a key code
+    # for each press, which the program may see too late.
+    local free
+    free=($(xmodmap -pke | awk 'NF == 3 && $2 > 8 { print $2 }' | head -n 3))
+    xmodmap -e "keycode ${free[0]} = Cyrillic_ve Cyrillic_VE" \
+            -e "keycode ${free[1]} = Cyrillic_er Cyrillic_ER" \
+            -e "keycode ${free[2]} = Cyrillic_sha Cyrillic_SHA"
     sleep 0.5
 }
 
