@@ -17,6 +17,7 @@ struct DimensionFormula::Node {
     std::int64_t number = 0;  // Whole: the value; Fixed: ten-thousandths
     std::string text;         // Text: the literal; Shown: the label name
     Operator op = Operator::Add;  // Binary
+    int depth = 1;                // levels of the tree from this node down
     std::unique_ptr<const Node> left;
     std::unique_ptr<const Node> right;
 };
@@ -37,6 +38,10 @@ struct Token {
 };
 
 constexpr std::string_view kMeasurementLetters = "ABCDEFJKLMNOTPURXZQ";
+
+// Far beyond any sheet's formula; it keeps parsing, evaluating and freeing a
+// formula, which all recurse through its tree, within a small part of the stack.
+constexpr int kDeepestNesting = 100;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isIdentifierStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
@@ -180,10 +185,13 @@ public:
 private:
     void advance() { current_ = lexer_.next(); }
 
-    static std::unique_ptr<Node> binary(Operator op, std::unique_ptr<Node> left, std::unique_ptr<Node> right) {
+    std::unique_ptr<Node> binary(Operator op, std::size_t position, std::unique_ptr<Node> left,
+                                 std::unique_ptr<Node> right) {
         auto node = std::make_unique<Node>();
         node->type = Node::Type::Binary;
         node->op = op;
+        node->depth = 1 + std::max(left->depth, right->depth);
+        if (node->depth > kDeepestNesting) lexer_.fail("formula nested too deeply", position);
         node->left = std::move(left);
         node->right = std::move(right);
         return node;
@@ -193,8 +201,9 @@ private:
         std::unique_ptr<Node> left = product();
         while (current_.type == TokenType::Plus || current_.type == TokenType::Minus) {
             Operator op = current_.type == TokenType::Plus ? Operator::Add : Operator::Subtract;
+            const std::size_t position = current_.position;
             advance();
-            left = binary(op, std::move(left), product());
+            left = binary(op, position, std::move(left), product());
         }
         return left;
     }
@@ -209,6 +218,7 @@ private:
             case TokenType::Div: op = Operator::WholeDivide; break;
             default: return left;
             }
+            const std::size_t position = current_.position;
             advance();
             std::unique_ptr<Node> right = operand();
             if (op == Operator::WholeDivide) {
@@ -217,7 +227,7 @@ private:
                 if (left->type == Node::Type::Letter) left->letterAsText = true;
                 if (right->type == Node::Type::Letter) right->letterAsText = true;
             }
-            left = binary(op, std::move(left), std::move(right));
+            left = binary(op, position, std::move(left), std::move(right));
         }
     }
 
@@ -242,10 +252,13 @@ private:
             node->text = std::string(token.text);
             break;
         case TokenType::LeftParen: {
+            if (++parentheses_ > kDeepestNesting)
+                lexer_.fail("formula nested too deeply", token.position);
             advance();
             std::unique_ptr<Node> inner = sum();
             if (current_.type != TokenType::RightParen) lexer_.fail("\")\" expected", current_.position);
             advance();
+            --parentheses_;
             return inner;
         }
         case TokenType::End: lexer_.fail("operand expected, found the end of the formula", token.position);
@@ -281,6 +294,7 @@ private:
     Lexer lexer_;
     Token current_;
     std::vector<char> letters_;
+    int parentheses_ = 0;  // open at the current token
 };
 
 // ---------------------------------------------------------------------------

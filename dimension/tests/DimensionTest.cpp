@@ -571,6 +571,23 @@ private slots:
         QTest::newRow("two operands") << "M M" << 2;
         QTest::newRow("whole constant too large") << "M + 99999999999" << 4;
         QTest::newRow("operator at start") << "* 3" << 0;
+        const QString chain = QStringLiteral("M") + QStringLiteral(" + M").repeated(100);
+        QTest::newRow("101 parentheses deep") << QString(101, u'(') + "M" + QString(101, u')') << 100;
+        QTest::newRow("100 operators in a row") << chain << 398;
+        QTest::newRow("a million parentheses deep")
+            << QString(1000000, u'(') + "M" + QString(1000000, u')') << 100;
+    }
+
+    // The deepest formulas the parser takes still evaluate.
+    void deepestNestingEvaluates() {
+        FakeInputs inputs("M=1");
+        const std::string parentheses = std::string(100, '(') + "M" + std::string(100, ')');
+        QCOMPARE(toText(DimensionFormula::parse(parentheses).evaluate(inputs, russian), russian),
+                 std::string("1"));
+        std::string chain = "M";
+        for (int i = 0; i < 99; ++i) chain += " + M";
+        QCOMPARE(toText(DimensionFormula::parse(chain).evaluate(inputs, russian), russian),
+                 std::string("100"));
     }
 
     void syntaxErrors() {
