@@ -59,6 +59,8 @@ public:
     virtual ~MeasurementSet() = default;
     // The text of the letter's box at this moment, untrimmed; empty for an unknown letter.
     virtual std::string MeasurementText(char letter) const = 0;
+    // The name of the person whose measurements these are; empty when none is known.
+    virtual std::string PersonName() const { return {}; }
 };
 
 // A measurement set held in memory: for the command-line tool and for tests.

@@ -163,7 +163,7 @@ void PatternSheet::setLabelText(std::string_view name, const std::string& text) 
 
 void PatternSheet::showDimensions() {
     // The main window may move to another person later; the labels keep this one's sizes.
-    const QString person = shownPersonName(measurements_);
+    const QString person = QString::fromStdString(measurements_.PersonName());
     try {
         formulas_.show(measurements_, regionalNotation(), *this);
     } catch (const LabelFailure& failure) {

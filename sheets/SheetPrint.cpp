@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QLabel>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
@@ -17,7 +16,6 @@
 #include <stdexcept>
 
 #include "Desktop.h"
-#include "MeasurementSet.h"
 
 namespace tavelin {
 namespace {
@@ -334,12 +332,6 @@ void printSheet(const SheetPage& page, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return;
     paintOnDevice(printer, page);
-}
-
-QString shownPersonName(const MeasurementSet& measurements) {
-    const auto* window = dynamic_cast<const QObject*>(&measurements);
-    const auto* nameLine = window ? window->findChild<QLabel*>(QStringLiteral("DBText1")) : nullptr;
-    return nameLine ? nameLine->text() : QString();
 }
 
 }  // namespace tavelin

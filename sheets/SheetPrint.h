@@ -13,7 +13,6 @@ class QWidget;
 
 namespace tavelin {
 
-class MeasurementSet;
 
 // One printed pattern sheet: the drawing with its labels as they show, the
 // garment's caption, whose measurements the labels were computed from, the
@@ -56,9 +55,5 @@ void writeSheetPdf(const SheetPage& page, const QString& fileName);
 // Asks where to print through the standard print dialog, which also offers a
 // PDF file, and prints the page there.
 void printSheet(const SheetPage& page, QWidget* parent);
-
-// The name the main window's name line shows when `measurements` are the main
-// window's boxes; empty otherwise.
-QString shownPersonName(const MeasurementSet& measurements);
 
 }  // namespace tavelin

@@ -259,6 +259,8 @@ std::string TForm1::MeasurementText(char letter) const {
     return {};
 }
 
+std::string TForm1::PersonName() const { return ADOTable1Name->AsString().toStdString(); }
+
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;

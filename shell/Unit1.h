@@ -41,6 +41,7 @@ public:
     ~TForm1() override;
 
     std::string MeasurementText(char letter) const override;
+    std::string PersonName() const override;
 
     StoreConnection ADOConnection1;
     PersonTable ADOTable1;

@@ -20,14 +20,16 @@ using namespace tavelin;
 
 namespace {
 
-// Stands in for the main window: the boxes, and the name line above them.
-class MainWindowStandIn : public QWidget, public MeasurementValues {
+// Stands in for the main window: the boxes of the person it shows, by name.
+class MainWindowStandIn : public MeasurementValues {
 public:
     MainWindowStandIn(const QString& boxes, const QString& name)
-        : MeasurementValues(person(boxes)), nameLine(new QLabel(name, this)) {
-        nameLine->setObjectName(QStringLiteral("DBText1"));
-    }
-    QLabel* nameLine;
+        : MeasurementValues(person(boxes)), name_(name) {}
+    std::string PersonName() const override { return name_.toStdString(); }
+    void showPerson(const QString& name) { name_ = name; }
+
+private:
+    QString name_;
 };
 
 SheetPage filledPage(const SheetDescription& sheet, const QString& text) {
@@ -141,7 +143,7 @@ private slots:
         QCOMPARE(page.labelTexts.back(), QStringLiteral("105"));
 
         // The labels keep Иван's sizes while the main window moves on.
-        main.nameLine->setText(QStringLiteral("Пётр"));
+        main.showPerson(QStringLiteral("Пётр"));
         QCOMPARE(window.printedPage().personName, QStringLiteral("Иван"));
 
         window.resetDimensions();
@@ -165,7 +167,7 @@ private slots:
         PatternSheet window(*findSheet("TShens2"), main);
         window.showDimensions();
 
-        main.nameLine->setText(QStringLiteral("Пётр"));
+        main.showPerson(QStringLiteral("Пётр"));
         main.set(emptied, {});
         QVERIFY_THROWS_EXCEPTION(LabelFailure, window.showDimensions());
         QCOMPARE(window.printedPage().personName, printedName);
