@@ -269,7 +269,10 @@ PersonStore PersonStore::open(const fs::path& file) {
 
 void PersonStore::checkColumns() {
     const Session session{connection_, file_, "opening"};
-    Statement info(session, "SELECT name, type, pk FROM pragma_table_info(?1)");
+    // Only a table: a view of that name reads like one, but refuses every change.
+    Statement info(session,
+                   "SELECT name, type, pk FROM pragma_table_info(?1) WHERE EXISTS (SELECT 1 FROM "
+                   "sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE)");
     info.bind(1, kPersonTable);
     struct Column {
         std::string name, type;

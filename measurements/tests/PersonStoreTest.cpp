@@ -90,6 +90,11 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << QString() << noTable;
         QTest::newRow("other table")
             << QByteArray() << QStringLiteral("CREATE TABLE Persons (Name TEXT)") << noTable;
+        QTest::newRow("a view named Spisok")
+            << QByteArray()
+            << spisokSql().replace(QLatin1String("TABLE Spisok"), QLatin1String("TABLE Persons")) +
+                   QStringLiteral("; CREATE VIEW Spisok AS SELECT * FROM Persons")
+            << noTable;
         QTest::newRow("missing Q") << QByteArray() << spisokSql({{"Q", "-"}})
                                    << QStringLiteral("ADOTable1: Field 'Q' not found");
         QTest::newRow("missing ID") << QByteArray() << spisokSql({{"ID", "-"}})
