@@ -1,5 +1,6 @@
 #include "start.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -32,12 +33,21 @@ Thello::Thello() {
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
+    ProgressBar1->installEventFilter(this);
     centreWindow(this, CentreOn::Desktop);
 }
 
 void Thello::step(int by) {
+    barPainted_ = false;
     ProgressBar1->setValue(ProgressBar1->value() + by);
-    ProgressBar1->repaint();
+    // The bar paints itself at once when a step moves it visibly; it is only
+    // painted here when it did not, so that each step costs one paint.
+    if (!barPainted_) ProgressBar1->repaint();
+}
+
+bool Thello::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ProgressBar1 && event->type() == QEvent::Paint) barPainted_ = true;
+    return false;
 }
 
 }  // namespace tavelin

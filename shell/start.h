@@ -17,6 +17,12 @@ public:
 
     // Advances the bar and paints it at once: no event loop runs during start-up.
     void step(int by);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool barPainted_ = false;
 };
 
 }  // namespace tavelin
