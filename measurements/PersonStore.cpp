@@ -252,7 +252,10 @@ PersonStore PersonStore::open(const fs::path& file) {
     // any file system, survives a power cut with synchronous writes, and switching the
     // mode here would write to the file at every open.
     sqlite3* connection = nullptr;
-    const int flags = writeProtected ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // The connection is only ever used by the thread that opened it, so SQLite need not
+    // lock it around every call (NOMUTEX: one lock less per column read).
+    const int flags =
+        (writeProtected ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     const int code = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
     PersonStore store(file, connection);
     const Session session{connection, store.file_, "opening"};
@@ -347,8 +350,12 @@ bool PersonStore::isReadOnly() const { return sqlite3_db_readonly(connection_, "
 
 std::vector<PersonRecord> PersonStore::readAll() const {
     const Session session{connection_, file_, "reading the persons"};
+    // Sized first: growing a vector of ten thousand rows copies them again and again.
+    Statement count(session, "SELECT COUNT(*) FROM " + quoted(kPersonTable));
+    count.step();
     Statement select(session, selectAllSql());
     std::vector<PersonRecord> persons;
+    persons.reserve(std::size_t(count.integer(0).value_or(0)));
     while (select.step()) {
         PersonRecord& person = persons.emplace_back();
         person.id = select.integer(0);
