@@ -498,7 +498,6 @@ std::string realToText(double value, const Notation& notation) {
     if (count == 0) return "0";
 
     std::string text;
-    text.reserve(32);
     if (negative) text += '-';
     if (exponent >= -4 && exponent < 15) {
         if (exponent < 0) {
