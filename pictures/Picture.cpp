@@ -1,12 +1,44 @@
 #include "Picture.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+#include <cstring>
 
 namespace tavelin {
+namespace {
+
+QPixmap renderedPicture(const QString& fileName, QSize size) {
+    const QResource resource(renderedPicturePath(fileName, size));
+    if (!resource.isValid()) return {};
+    const QByteArray pixels = resource.uncompressedData();
+    if (pixels.size() != qsizetype(size.width()) * size.height() * 4) return {};
+    // The image owns its pixels: the pixmap may go on sharing them.
+    QImage image(size, QImage::Format_RGB32);
+    std::memcpy(image.bits(), pixels.constData(), std::size_t(pixels.size()));
+    return QPixmap::fromImage(std::move(image));
+}
+
+}  // namespace
+
+QString renderedPicturePath(const QString& fileName, QSize size) {
+    return QStringLiteral(":/pictures/rendered/%1.%2x%3.rgb")
+        .arg(fileName)
+        .arg(size.width())
+        .arg(size.height());
+}
 
 QPixmap renderPicture(const QString& fileName, QSize size, qreal devicePixelRatio) {
+    if (devicePixelRatio == 1) {
+        QPixmap rendered = renderedPicture(fileName, size);
+        if (!rendered.isNull()) return rendered;
+    }
+    return drawPicture(fileName, size, devicePixelRatio);
+}
+
+QPixmap drawPicture(const QString& fileName, QSize size, qreal devicePixelRatio) {
     const QString path = QStringLiteral(":/pictures/") + fileName;
     if (!QFile::exists(path)) return {};
     if (!fileName.endsWith(QLatin1String(".svg"))) {

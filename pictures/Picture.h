@@ -6,9 +6,17 @@
 
 namespace tavelin {
 
-// Renders a compiled-in picture (":/pictures/<fileName>") at its natural pixel
-// size for the given device pixel ratio, so vector drawings stay sharp on
-// high-density screens. A missing picture gives an empty pixmap.
+// A compiled-in picture (":/pictures/<fileName>") at its natural pixel size for
+// the given device pixel ratio, so vector drawings stay sharp on high-density
+// screens. A missing picture gives an empty pixmap. The pictures the program
+// shows while it starts come from their build-time rendering when one exists
+// for that size at ratio 1: it holds the very pixels drawPicture gives.
 QPixmap renderPicture(const QString& fileName, QSize size, qreal devicePixelRatio);
+
+// Draws the picture from its file, as renderPicture does without a build-time rendering.
+QPixmap drawPicture(const QString& fileName, QSize size, qreal devicePixelRatio);
+
+// Where the build-time rendering of a picture at a size lies: raw 32-bit RGB pixels.
+QString renderedPicturePath(const QString& fileName, QSize size);
 
 }  // namespace tavelin
