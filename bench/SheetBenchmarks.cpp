@@ -1,0 +1,109 @@
+// The show action of every sheet in its real window, shown offscreen over the
+// main window of the sample store: from the press to the last label written.
+
+#include "SheetBenchmarks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <chrono>
+#include <memory>
+
+#include "BenchStores.h"
+#include "DimValue.h"
+#include "PatternSheet.h"
+#include "SheetCatalogue.h"
+#include "Startup.h"
+#include "Unit1.h"
+
+namespace tavelin::bench {
+namespace {
+
+struct Windows {
+    std::unique_ptr<TForm1> main;
+    std::vector<std::unique_ptr<QWidget>> others;
+};
+
+std::unique_ptr<Windows>& programWindows() {
+    static std::unique_ptr<Windows> windows;
+    return windows;
+}
+
+// The program's windows as start-up creates them, over the sample persons.
+Windows& windows() {
+    std::unique_ptr<Windows>& windows = programWindows();
+    if (!windows) {
+        enterStoreFolder(2);
+        windows = std::make_unique<Windows>();
+        windows->main = std::make_unique<TForm1>();
+        for (const StartupWindow& window : startupWindows())
+            windows->others.push_back(window.create(*windows->main));
+        windows->main->show();
+        QCoreApplication::processEvents();
+    }
+    return *windows;
+}
+
+PatternSheet* sheetWindow(std::string_view className) {
+    for (const auto& window : windows().others) {
+        auto* sheet = qobject_cast<PatternSheet*>(window.get());
+        if (sheet && sheet->description().className == className) return sheet;
+    }
+    return nullptr;
+}
+
+// Makes current the first sample person whose measurements fill the sheet.
+bool choosePersonFilling(TForm1& main, PatternSheet& sheet) {
+    for (int row = 0; row < main.ADOTable1.RecordCount(); ++row) {
+        main.ADOTable1.moveTo(row);
+        try {
+            sheet.showDimensions();
+            return true;
+        } catch (const ConversionFailure&) {
+        }
+    }
+    return false;
+}
+
+void Show(benchmark::State& state, std::string_view className, bool paint) {
+    Windows& program = windows();
+    PatternSheet* sheet = sheetWindow(className);
+    if (!sheet) return state.SkipWithError("no such sheet window");
+    sheet->show();
+    QCoreApplication::processEvents();
+    if (!choosePersonFilling(*program.main, *sheet))
+        return state.SkipWithError("no sample person fills this sheet");
+    for (auto _ : state) {
+        // Every label changes, as at the first press after opening the sheet.
+        sheet->resetDimensions();
+        // The emptied labels are painted first, as the user saw them before pressing.
+        QCoreApplication::processEvents();
+        const auto started = std::chrono::steady_clock::now();
+        sheet->showDimensions();
+        if (paint) QCoreApplication::processEvents();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    }
+    state.counters["labels"] = double(sheet->description().labels.size());
+    sheet->hide();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+void registerSheetBenchmarks() {
+    for (const SheetDescription* sheet : sheetDescriptions()) {
+        if (sheet->labels.empty()) continue;
+        for (bool paint : {false, true}) {
+            benchmark::RegisterBenchmark(
+                ((paint ? "ShowAndPaint/" : "Show/") + std::string(sheet->className)).c_str(), Show,
+                sheet->className, paint)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+}
+
+void closeSheetWindows() { programWindows().reset(); }
+
+}  // namespace tavelin::bench
