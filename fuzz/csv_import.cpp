@@ -1,0 +1,128 @@
+// tavelin-store's import of an arbitrary CSV file.
+//
+// Properties: a refused file names only lines it has; an accepted one gives
+// persons whose every text is UTF-8 of at most 50 characters, which export and
+// import again unchanged, and which a store takes and gives back unchanged.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FuzzCheck.h"
+#include "PersonCsv.h"
+#include "PersonStore.h"
+
+using namespace tavelin;
+using namespace tavelin::fuzz;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each import goes into a copy of an empty store made once.
+struct Folder {
+    fs::path path;
+    fs::path emptyStore;
+    fs::path store;
+
+    Folder() {
+        std::string name = (fs::temp_directory_path() / "tavelin-fuzz-csv-XXXXXX").string();
+        if (mkdtemp(name.data()) == nullptr) fail("a folder for the stores", name);
+        path = name;
+        emptyStore = path / "empty.mdb";
+        store = path / std::string(kPersonFileName);
+        PersonStore::create(emptyStore);
+    }
+    ~Folder() { fs::remove_all(path); }
+};
+
+// The UTF-16 length of a text, or nothing when it is not UTF-8 (overlong forms,
+// surrogates and code points past U+10FFFF are not).
+std::optional<std::size_t> utf16Length(std::string_view text) {
+    std::size_t length = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned char lead = text[at];
+        std::size_t extra = 0;
+        char32_t code = 0;
+        if (lead < 0x80) {
+            code = lead;
+        } else if (lead >= 0xC2 && lead < 0xE0) {
+            extra = 1, code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead < 0xF0) {
+            extra = 2, code = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead < 0xF5) {
+            extra = 3, code = lead & 0x07;
+        } else {
+            return std::nullopt;
+        }
+        if (at + extra >= text.size() && extra > 0) return std::nullopt;
+        for (std::size_t i = 1; i <= extra; ++i) {
+            const unsigned char next = text[at + i];
+            if ((next & 0xC0) != 0x80) return std::nullopt;
+            code = (code << 6) | (next & 0x3F);
+        }
+        const bool overlong = (extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000);
+        if (overlong || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF) return std::nullopt;
+        length += code >= 0x10000 ? 2 : 1;
+        at += extra + 1;
+    }
+    return length;
+}
+
+void checkRefusal(std::string_view csv, const std::string& message) {
+    std::size_t lines = 1;
+    for (char c : csv) lines += c == '\n' || c == '\r';
+    std::size_t at = 0;
+    while (at < message.size()) {
+        const std::size_t end = std::min(message.find('\n', at), message.size());
+        const std::string line = message.substr(at, end - at);
+        require(line.starts_with("line "), "every refusal names its line", message);
+        const unsigned long number = std::strtoul(line.c_str() + 5, nullptr, 10);
+        require(number >= 1 && number <= lines, "a refusal names a line of the file", message);
+        at = end + 1;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Folder folder;
+    const std::string_view csv(reinterpret_cast<const char*>(data), size);
+
+    std::vector<PersonRecord> persons;
+    try {
+        persons = personsFromCsv(csv);
+    } catch (const CsvError& error) {
+        checkRefusal(csv, error.what());
+        return 0;
+    }
+
+    for (const PersonRecord& person : persons) {
+        require(!person.id, "an import never takes an ID");
+        for (const FieldText& text : person.texts) {
+            if (!text) continue;
+            const auto length = utf16Length(*text);
+            require(length.has_value(), "an imported text is UTF-8", printable(*text));
+            require(*length <= kTextFieldSize, "an imported text fits its field", printable(*text));
+        }
+    }
+    require(personsFromCsv(personsToCsv(persons)) == persons, "exported persons import unchanged");
+
+    fs::copy_file(folder.emptyStore, folder.store, fs::copy_options::overwrite_existing);
+    {
+        PersonStore store = PersonStore::open(folder.store);
+        store.importPersons(persons);
+        std::vector<PersonRecord> stored = store.readAll();
+        require(stored.size() == persons.size(), "the store takes every imported person");
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            require(stored[i].id.has_value(), "a stored person has an ID");
+            stored[i].id.reset();
+            require(stored[i] == persons[i], "the store gives back every text as imported",
+                    std::to_string(i));
+        }
+    }
+    return 0;
+}
