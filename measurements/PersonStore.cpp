@@ -124,8 +124,12 @@ public:
         session_.fail(code);
     }
     FieldText text(int column) const {
-        if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return std::nullopt;
+        // No text is SQL NULL, or no memory for converting the value to text.
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        if (bytes == nullptr) {
+            if (sqlite3_errcode(session_.connection) == SQLITE_NOMEM) session_.fail(SQLITE_NOMEM);
+            return std::nullopt;
+        }
         return std::string(bytes, std::size_t(sqlite3_column_bytes(statement_, column)));
     }
     std::optional<std::int64_t> integer(int column) const {
