@@ -5,16 +5,18 @@ BUILD_PACKAGES := cmake make g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsqlite3-
 TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xdotool openbox x11-xserver-utils sqlite3 \
                   desktop-file-utils appstream poppler-utils groff-base
 FUZZ_PACKAGES  := $(BUILD_PACKAGES) clang libclang-rt-14-dev
+BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev xvfb
 
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
 PACKAGE_DIR := build/deb
 ASAN_DIR    := build/asan
 FUZZ_DIR    := build/fuzz
+BENCH_DIR   := build/bench
 FUZZ_SECONDS := 60
 JOBS        := $(shell nproc)
 
-.PHONY: run test test-asan fuzz screenshots package
+.PHONY: run test test-asan fuzz screenshots package bench
 
 run:
 	@scripts/install-packages.sh $(BUILD_PACKAGES)
@@ -65,3 +67,11 @@ package:
 	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF \
 	      -DCMAKE_INSTALL_PREFIX=/usr
 	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
+
+# Every benchmark of bench/ and one summary table of the figures against their
+# targets. Kept out of `make test`: the figures take minutes and vary with the load.
+bench:
+	@scripts/install-packages.sh $(BENCH_PACKAGES)
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF -DTAVELIN_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
+	bench/run-benchmarks.sh $(BENCH_DIR)/bin
