@@ -266,6 +266,32 @@ private slots:
         }
     }
 
+    // What other programs may have put into a measurement column reads as a text,
+    // and only SQL NULL reads as no value.
+    void foreignValuesReadAsTexts_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty text") << QStringLiteral("''") << QString();
+        QTest::newRow("no value") << QStringLiteral("NULL") << QStringLiteral("<null>");
+        QTest::newRow("empty blob") << QStringLiteral("X''") << QString();
+        QTest::newRow("blob of text")
+            << QStringLiteral("CAST('56' AS BLOB)") << QStringLiteral("56");
+        QTest::newRow("integer") << QStringLiteral("CAST(48 AS INTEGER)") << QStringLiteral("48");
+    }
+
+    void foreignValuesReadAsTexts() {
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        {
+            RawDatabase raw(file_);
+            raw.execute(spisokSql());
+            raw.execute(
+                QStringLiteral("INSERT INTO Spisok (Name, A) VALUES ('Иван', %1)").arg(value));
+        }
+        PersonRecord read = PersonStore::open(file_.toStdString()).readAll().at(0);
+        QCOMPARE(text(measurement(read, 'A')), expected);
+    }
+
     void textsAreStoredLiterally_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("measurement");
