@@ -1,5 +1,6 @@
 // The show action of every sheet in its real window, shown offscreen over the
-// main window of the sample store: from the press to the last label written.
+// main window of the sample store: from the press to the last label written
+// ("Show"), and on to the window repainted ("ShowAndPaint").
 
 #include "SheetBenchmarks.h"
 

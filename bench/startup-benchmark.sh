@@ -91,22 +91,24 @@ start_xvfb() {
     export DISPLAY=":$display"
 }
 
+# startup_row FIGURE LIMIT: the last measurement's median pair ratio against LIMIT.
+startup_row() {
+    row "$1" "${ratio} × bare (medians ${program_ms} / ${bare_ms} ms)" "≤ $2 ×" \
+        "$(holds "$ratio" "$2")"
+}
+
 echo "Start-up, $pairs pairs each (program, then bare window):" >&2
 measure offscreen "$work/sample"
-row "Start-up, sample store, offscreen" "${ratio} × bare (${program_ms} / ${bare_ms} ms)" \
-    "≤ 1.5 ×" "$(holds "$ratio" 1.5)"
+startup_row "Start-up, sample store, offscreen" 1.5
 memory=$(awk -v p="$program_mib" -v b="$bare_mib" 'BEGIN { printf "%.1f", p - b }')
 row "Peak memory after start-up, sample store" \
     "bare + ${memory} MiB (${program_mib} / ${bare_mib} MiB)" "≤ bare + 15 MiB" \
     "$(holds "$memory" 15)"
 measure offscreen "$work/large"
-row "Start-up, 10,000 persons, offscreen" "${ratio} × bare (${program_ms} / ${bare_ms} ms)" \
-    "≤ 2.5 ×" "$(holds "$ratio" 2.5)"
+startup_row "Start-up, 10,000 persons, offscreen" 2.5
 
 start_xvfb
 measure xcb "$work/sample"
-row "Start-up, sample store, Xvfb" "${ratio} × bare (${program_ms} / ${bare_ms} ms)" \
-    "≤ 1.5 ×" "$(holds "$ratio" 1.5)"
+startup_row "Start-up, sample store, Xvfb" 1.5
 measure xcb "$work/large"
-row "Start-up, 10,000 persons, Xvfb" "${ratio} × bare (${program_ms} / ${bare_ms} ms)" \
-    "≤ 2.5 ×" "$(holds "$ratio" 2.5)"
+startup_row "Start-up, 10,000 persons, Xvfb" 2.5
