@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,21 +24,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Each import goes into a copy of an empty store made once.
+// Each import goes into a fresh copy of an empty store made once. The copy is
+// written here rather than by copy_file, whose sendfile gives up when libFuzzer's
+// timer signal interrupts it.
 struct Folder {
     fs::path path;
-    fs::path emptyStore;
     fs::path store;
+    std::string emptyStore;
 
     Folder() {
         std::string name = (fs::temp_directory_path() / "tavelin-fuzz-csv-XXXXXX").string();
         if (mkdtemp(name.data()) == nullptr) fail("a folder for the stores", name);
         path = name;
-        emptyStore = path / "empty.mdb";
         store = path / std::string(kPersonFileName);
-        PersonStore::create(emptyStore);
+        PersonStore::create(store);
+        std::ifstream input(store, std::ios::binary);
+        emptyStore.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
     }
     ~Folder() { fs::remove_all(path); }
+
+    void freshStore() const {
+        std::ofstream output(store, std::ios::binary | std::ios::trunc);
+        output << emptyStore;
+        output.close();
+        if (!output) fail("a fresh empty store", store.string());
+    }
 };
 
 // The UTF-16 length of a text, or nothing when it is not UTF-8 (overlong forms,
@@ -45,20 +57,11 @@ std::optional<std::size_t> utf16Length(std::string_view text) {
     std::size_t length = 0;
     for (std::size_t at = 0; at < text.size();) {
         const unsigned char lead = text[at];
-        std::size_t extra = 0;
-        char32_t code = 0;
-        if (lead < 0x80) {
-            code = lead;
-        } else if (lead >= 0xC2 && lead < 0xE0) {
-            extra = 1, code = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead < 0xF0) {
-            extra = 2, code = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead < 0xF5) {
-            extra = 3, code = lead & 0x07;
-        } else {
-            return std::nullopt;
-        }
+        // The continuation bytes after the lead byte, and the lead's own bits.
+        const std::size_t extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        if ((lead >= 0x80 && lead < 0xC2) || lead >= 0xF5) return std::nullopt;
         if (at + extra >= text.size() && extra > 0) return std::nullopt;
+        char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
         for (std::size_t i = 1; i <= extra; ++i) {
             const unsigned char next = text[at + i];
             if ((next & 0xC0) != 0x80) return std::nullopt;
@@ -111,8 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     require(personsFromCsv(personsToCsv(persons)) == persons, "exported persons import unchanged");
 
-    fs::copy_file(folder.emptyStore, folder.store, fs::copy_options::overwrite_existing);
-    {
+    folder.freshStore();
+    try {
         PersonStore store = PersonStore::open(folder.store);
         store.importPersons(persons);
         std::vector<PersonRecord> stored = store.readAll();
@@ -123,6 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(stored[i] == persons[i], "the store gives back every text as imported",
                     std::to_string(i));
         }
+    } catch (const StoreError& error) {
+        fail("the store takes every imported person", error.what());
     }
     return 0;
 }
