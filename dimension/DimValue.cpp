@@ -11,7 +11,7 @@ namespace {
 __extension__ typedef __int128 Int128;
 
 // ---------------------------------------------------------------------------
-// Failure messages (Part 1.1, Failure handling).
+// Failure messages.
 
 [[noreturn]] void failCouldNotConvert(std::string_view from, std::string_view to) {
     std::string message = "Could not convert variant of type (";

@@ -36,9 +36,9 @@ class FakeInputs : public FormulaInputs {
 public:
     // "M=55|E= 70 |Label5=78,75": one-letter keys are measurement boxes, longer
     // ones label texts. A box that is not listed is empty.
-    explicit FakeInputs(const QString& spec) {
-        if (spec.isEmpty()) return;
-        for (const QString& entry : spec.split(QLatin1Char('|'))) {
+    explicit FakeInputs(const QString& text) {
+        if (text.isEmpty()) return;
+        for (const QString& entry : text.split(QLatin1Char('|'))) {
             qsizetype equals = entry.indexOf(QLatin1Char('='));
             Q_ASSERT(equals > 0);
             std::string key = entry.left(equals).toStdString();
@@ -85,15 +85,15 @@ QString run(const QString& formula, const QString& boxes, const Notation& notati
 }
 
 // "t:abc", "w:5", "r:2.5", "f:15000" (ten-thousandths).
-DimValue valueOf(const QString& spec) {
-    const QString body = spec.mid(2);
-    switch (spec.at(0).toLatin1()) {
+DimValue valueOf(const QString& text) {
+    const QString body = text.mid(2);
+    switch (text.at(0).toLatin1()) {
     case 't': return DimValue::text(body.toStdString());
     case 'w': return DimValue::whole(body.toInt());
     case 'r': return DimValue::real(body.toDouble());
     case 'f': return DimValue::fixed(body.toLongLong());
     }
-    qFatal("bad value spec");
+    qFatal("bad value text");
 }
 
 Operator operatorOf(const QString& name) {
@@ -115,8 +115,8 @@ class DimensionTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Part 1.1, "Edge cases worth testing", with a comma as decimal separator,
-    // and the further rules of the Part.
+    // The arithmetic's edge cases with a comma as decimal separator, and the
+    // further rules of conversion and evaluation.
     void edgeCases_data() {
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("boxes");
@@ -127,7 +127,7 @@ private slots:
                       const QString& expected) {
             QTest::newRow(name) << QString::fromUtf8(formula) << boxes << fails << expected;
         };
-        // The edge cases of Part 1.1.
+        // The edge cases users meet most.
         row("55 div 3", "M div 3", "M=55", false, "18");
         row("55 div 6", "M div 6", "M=55", false, "9");
         row("55 / 3", "M / 3", "M=55", false, "18,3333333333333");
@@ -368,7 +368,7 @@ private slots:
         QCOMPARE(toText(DimValue::whole(1234567), english), std::string("1234567"));
     }
 
-    // The kind of a result (Part 1.1, Algorithms).
+    // The kind of a result, by the kinds of the operands.
     void kinds_data() {
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("op");
@@ -422,9 +422,9 @@ private slots:
         QFETCH(QString, right);
         QFETCH(QString, kind);
         QFETCH(QString, text);
-        auto parse = [](QString spec) {
-            if (spec.startsWith(QLatin1String("r:"))) spec.replace(QLatin1Char(','), QLatin1Char('.'));
-            return valueOf(spec);
+        auto parse = [](QString text) {
+            if (text.startsWith(QLatin1String("r:"))) text.replace(QLatin1Char(','), QLatin1Char('.'));
+            return valueOf(text);
         };
         DimValue result = apply(operatorOf(op), parse(left), parse(right), russian);
         QCOMPARE(kindOf(result), kind);
