@@ -53,26 +53,13 @@ PatternSheet* sheetWindow(std::string_view className) {
     return nullptr;
 }
 
-// Makes current the first sample person whose measurements fill the sheet.
-bool choosePersonFilling(TForm1& main, PatternSheet& sheet) {
-    for (int row = 0; row < main.ADOTable1.RecordCount(); ++row) {
-        main.ADOTable1.moveTo(row);
-        try {
-            sheet.showDimensions();
-            return true;
-        } catch (const ConversionFailure&) {
-        }
-    }
-    return false;
-}
-
 void Show(benchmark::State& state, std::string_view className, bool paint) {
     Windows& program = windows();
     PatternSheet* sheet = sheetWindow(className);
     if (!sheet) return state.SkipWithError("no such sheet window");
     sheet->show();
     QCoreApplication::processEvents();
-    if (!choosePersonFilling(*program.main, *sheet))
+    if (!fillForFirstFittingPerson(*program.main, *sheet))
         return state.SkipWithError("no sample person fills this sheet");
     for (auto _ : state) {
         // Every label changes, as at the first press after opening the sheet.

@@ -31,20 +31,6 @@ void save(QWidget* window, const QString& name) {
     std::cout << file.toStdString() << '\n';
 }
 
-// Shows a sheet filled for the first sample person whose measurements it can
-// compute, as if that person were chosen in the main window.
-bool fillForASamplePerson(TForm1& main, PatternSheet& sheet) {
-    for (int row = 0; row < main.ADOTable1.RecordCount(); ++row) {
-        main.ADOTable1.moveTo(row);
-        try {
-            sheet.showDimensions();
-            return true;
-        } catch (const ConversionFailure&) {
-        }
-    }
-    return false;
-}
-
 QWidget* companionWindow(const QString& caption, const QSize& size) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->windowTitle() == caption && window->size() == size) {
@@ -93,7 +79,7 @@ int main(int argc, char** argv) {
             continue;
         }
         save(sheet, name + QStringLiteral("-empty"));
-        if (fillForASamplePerson(main, *sheet)) save(sheet, name + QStringLiteral("-filled"));
+        if (fillForFirstFittingPerson(main, *sheet)) save(sheet, name + QStringLiteral("-filled"));
         sheet->hide();
     }
 
