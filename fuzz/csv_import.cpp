@@ -17,6 +17,7 @@
 #include "FuzzCheck.h"
 #include "PersonCsv.h"
 #include "PersonStore.h"
+#include "StoreFolder.h"
 
 using namespace tavelin;
 using namespace tavelin::fuzz;
@@ -27,21 +28,14 @@ namespace {
 // Each import goes into a fresh copy of an empty store made once. The copy is
 // written here rather than by copy_file, whose sendfile gives up when libFuzzer's
 // timer signal interrupts it.
-struct Folder {
-    fs::path path;
-    fs::path store;
+struct Folder : StoreFolder {
     std::string emptyStore;
 
-    Folder() {
-        std::string name = (fs::temp_directory_path() / "tavelin-fuzz-csv-XXXXXX").string();
-        if (mkdtemp(name.data()) == nullptr) fail("a folder for the stores", name);
-        path = name;
-        store = path / std::string(kPersonFileName);
+    Folder() : StoreFolder("tavelin-fuzz-csv") {
         PersonStore::create(store);
         std::ifstream input(store, std::ios::binary);
         emptyStore.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
     }
-    ~Folder() { fs::remove_all(path); }
 
     void freshStore() const {
         std::ofstream output(store, std::ios::binary | std::ios::trunc);

@@ -12,25 +12,13 @@
 
 #include "FuzzCheck.h"
 #include "PersonStore.h"
+#include "StoreFolder.h"
 
 using namespace tavelin;
 using namespace tavelin::fuzz;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Folder {
-    fs::path path;
-    fs::path store;
-
-    Folder() {
-        std::string name = (fs::temp_directory_path() / "tavelin-fuzz-store-XXXXXX").string();
-        if (mkdtemp(name.data()) == nullptr) fail("a folder for the store", name);
-        path = name;
-        store = path / std::string(kPersonFileName);
-    }
-    ~Folder() { fs::remove_all(path); }
-};
 
 std::string contents(const fs::path& file) {
     std::ifstream input(file, std::ios::binary);
@@ -47,7 +35,7 @@ std::string filesIn(const fs::path& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Folder folder;
+    static StoreFolder folder("tavelin-fuzz-store");
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     fs::remove_all(folder.path);
     fs::create_directory(folder.path);
