@@ -50,6 +50,11 @@ QString RawDatabase::value(const QString& sql) {
     return values.isEmpty() ? QString() : values.first();
 }
 
+QStringList storedColumn(const QString& file, const QString& expression) {
+    return RawDatabase(file).column(
+        QStringLiteral("SELECT %1 FROM Spisok ORDER BY ID").arg(expression));
+}
+
 QByteArray fileBytes(const QString& file) {
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly))

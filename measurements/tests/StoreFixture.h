@@ -33,6 +33,10 @@ private:
 
 QByteArray fileBytes(const QString& file);
 
+// One value per stored person, in the order they were added: `expression` over
+// the columns of Spisok, e.g. "E" or "Name || ':' || E".
+QStringList storedColumn(const QString& file, const QString& expression);
+
 // A person with a name and some measurements (letter, text); every other column null.
 PersonRecord person(const QString& name,
                     std::initializer_list<std::pair<char, QString>> measurements = {});

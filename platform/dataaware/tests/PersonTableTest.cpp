@@ -60,10 +60,7 @@ private:
         makeStore(file_, {ivan, person(QStringLiteral("Пётр"), {{'E', "80"}}),
                           person(QStringLiteral("Олег"), {{'E', "90"}})});
     }
-    QStringList stored(const QString& expression) {
-        return RawDatabase(file_).column(
-            QStringLiteral("SELECT %1 FROM Spisok ORDER BY ID").arg(expression));
-    }
+    QStringList stored(const QString& expression) { return storedColumn(file_, expression); }
 
 private slots:
     void init() {
