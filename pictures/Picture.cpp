@@ -1,10 +1,12 @@
 #include "Picture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QResource>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cstring>
 
 namespace tavelin {
@@ -53,6 +55,19 @@ QPixmap drawPicture(const QString& fileName, QSize size, qreal devicePixelRatio)
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    const QDir folder(QStringLiteral(":/pictures/icon"));
+    QStringList files = folder.entryList();
+    // Smallest first, as the window system was handed them: "tavelin-16.png"
+    // before "tavelin-128.png".
+    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    for (const QString& file : files) icon.addFile(folder.filePath(file));
+    return icon;
 }
 
 }  // namespace tavelin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -18,5 +19,9 @@ QPixmap drawPicture(const QString& fileName, QSize size, qreal devicePixelRatio)
 
 // Where the build-time rendering of a picture at a size lies: raw 32-bit RGB pixels.
 QString renderedPicturePath(const QString& fileName, QSize size);
+
+// The program's window icon, from the bitmaps built in at the sizes the window
+// system is handed for its scalable icon (tavelin.svg).
+QIcon programIcon();
 
 }  // namespace tavelin

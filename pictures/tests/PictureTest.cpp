@@ -16,6 +16,7 @@ private slots:
     void otherSizesAndRatiosAreDrawn_data();
     void otherSizesAndRatiosAreDrawn();
     void missingPictureIsEmpty();
+    void windowIconIsTheScalableIconAtItsSizes();
 };
 
 void PictureTest::startupPicturesComeRenderedAsDrawn_data() {
@@ -23,6 +24,7 @@ void PictureTest::startupPicturesComeRenderedAsDrawn_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("splash artwork") << QStringLiteral("start.svg") << QSize(435, 265);
     QTest::newRow("main window figure") << QStringLiteral("Unit1.svg") << QSize(212, 382);
+    QTest::newRow("about box figure") << QStringLiteral("about.svg") << QSize(57, 57);
 }
 
 // The pixels built in are the ones the drawing gives now: the splash and the main
@@ -47,7 +49,7 @@ void PictureTest::otherSizesAndRatiosAreDrawn_data() {
     QTest::newRow("rendered picture at another size")
         << QStringLiteral("Unit1.svg") << QSize(106, 191) << qreal(1);
     QTest::newRow("picture without rendering")
-        << QStringLiteral("about.svg") << QSize(57, 57) << qreal(1);
+        << QStringLiteral("shens.svg") << QSize(120, 90) << qreal(1);
 }
 
 void PictureTest::otherSizesAndRatiosAreDrawn() {
@@ -62,6 +64,20 @@ void PictureTest::otherSizesAndRatiosAreDrawn() {
 
 void PictureTest::missingPictureIsEmpty() {
     QVERIFY(renderPicture(QStringLiteral("no-such-picture.svg"), QSize(10, 10), 1).isNull());
+}
+
+// The window system gets the sizes and pixels the scalable icon gave it.
+void PictureTest::windowIconIsTheScalableIconAtItsSizes() {
+    const QIcon scalable(QStringLiteral(":/pictures/tavelin.svg"));
+    const QIcon icon = programIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+    for (const QSize size : icon.availableSizes()) {
+        const QImage built = icon.pixmap(size).toImage();
+        const QImage drawn = scalable.pixmap(size).toImage();
+        QCOMPARE(built.size(), size);
+        QVERIFY2(built.convertToFormat(drawn.format()) == drawn,
+                 qPrintable(QStringLiteral("%1 px").arg(size.width())));
+    }
 }
 
 QTEST_MAIN(PictureTest)
