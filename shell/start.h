@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
+class QGroupBox;
 class QProgressBar;
 
 namespace tavelin {
+
+class StepBar;
 
 // The splash window shown while start-up creates the program's windows.
 class Thello : public QWidget {
@@ -19,9 +22,14 @@ public:
     void step(int by);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPixmap backdropUnderBar();
+
+    QGroupBox* group_;
+    StepBar* bar_;
     bool barPainted_ = false;
 };
 

@@ -26,6 +26,16 @@ using namespace tavelin::testing;
 
 namespace {
 
+// Counts the paint events a widget gets.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 QString shortClassName(const QObject* object) {
     return QString::fromLatin1(object->metaObject()->className()).section(QLatin1String("::"), -1);
 }
@@ -112,6 +122,44 @@ private slots:
             QCOMPARE(text.count(QLatin1Char('\n')), 1);
         }
         QCOMPARE(splash.ProgressBar1->value(), 0);
+    }
+
+    // The splash keeps what lies under its bar and the empty groove; at every
+    // step it looks exactly as it would with a plain bar.
+    void splashBarLooksLikeAPlainBar() {
+        Thello splash;
+        QProgressBar* bar = splash.ProgressBar1;
+        bar->setMaximum(130);
+        splash.show();
+        QProgressBar plain(bar->parentWidget());
+        plain.setGeometry(bar->geometry());
+        plain.setTextVisible(false);
+        plain.setRange(bar->minimum(), bar->maximum());
+        for (int value : {0, 5, 65, 125, 130}) {
+            bar->setValue(value);
+            plain.setValue(value);
+            bar->hide();
+            plain.show();
+            const QImage expected = splash.grab().toImage();
+            plain.hide();
+            bar->show();
+            QVERIFY2(splash.grab().toImage() == expected, qPrintable(QString::number(value)));
+        }
+    }
+
+    // A step paints the bar alone, not the group box it lies over.
+    void splashStepPaintsOnlyTheBar() {
+        Thello splash;
+        splash.ProgressBar1->setMaximum(130);
+        splash.show();
+        QCoreApplication::processEvents();
+        auto* group = splash.findChild<QWidget*>(QStringLiteral("GroupBox1"));
+        QVERIFY(group != nullptr);
+        PaintCounter groupPaints(group);
+        PaintCounter barPaints(splash.ProgressBar1);
+        for (int step = 0; step < 26; ++step) splash.step(5);
+        QCOMPARE(barPaints.count, 26);
+        QCOMPARE(groupPaints.count, 0);
     }
 
     // The grid reads the table while it closes: it must go while the table is there.
