@@ -12,13 +12,15 @@
 namespace tavelin {
 namespace {
 
-QPixmap renderedPicture(const QString& fileName, QSize size) {
-    const QResource resource(renderedPicturePath(fileName, size));
+// Pixels built in as raw 32-bit words, rows top to bottom; empty when the
+// resource is missing or not of that size.
+QPixmap builtInPixels(const QString& path, QSize size, QImage::Format format) {
+    const QResource resource(path);
     if (!resource.isValid()) return {};
     const QByteArray pixels = resource.uncompressedData();
     if (pixels.size() != qsizetype(size.width()) * size.height() * 4) return {};
     // The image owns its pixels: the pixmap may go on sharing them.
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size, format);
     std::memcpy(image.bits(), pixels.constData(), std::size_t(pixels.size()));
     return QPixmap::fromImage(std::move(image));
 }
@@ -34,7 +36,8 @@ QString renderedPicturePath(const QString& fileName, QSize size) {
 
 QPixmap renderPicture(const QString& fileName, QSize size, qreal devicePixelRatio) {
     if (devicePixelRatio == 1) {
-        QPixmap rendered = renderedPicture(fileName, size);
+        QPixmap rendered =
+            builtInPixels(renderedPicturePath(fileName, size), size, QImage::Format_RGB32);
         if (!rendered.isNull()) return rendered;
     }
     return drawPicture(fileName, size, devicePixelRatio);
@@ -58,15 +61,17 @@ QPixmap drawPicture(const QString& fileName, QSize size, qreal devicePixelRatio)
 }
 
 QIcon programIcon() {
-    QIcon icon;
+    // "tavelin-<size>.argb", smallest first as the window system was handed them.
     const QDir folder(QStringLiteral(":/pictures/icon"));
-    QStringList files = folder.entryList();
-    // Smallest first, as the window system was handed them: "tavelin-16.png"
-    // before "tavelin-128.png".
-    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
-    for (const QString& file : files) icon.addFile(folder.filePath(file));
+    QList<int> sizes;
+    for (const QString& file : folder.entryList())
+        sizes << file.section(u'-', 1).section(u'.', 0, 0).toInt();
+    std::sort(sizes.begin(), sizes.end());
+    QIcon icon;
+    for (int size : sizes) {
+        icon.addPixmap(builtInPixels(folder.filePath(QStringLiteral("tavelin-%1.argb").arg(size)),
+                                     QSize(size, size), QImage::Format_ARGB32_Premultiplied));
+    }
     return icon;
 }
 
