@@ -53,7 +53,8 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(8, 14, 57, 57);
-    image->setPixmap(renderPicture(QStringLiteral("about.svg"), QSize(57, 57), devicePixelRatioF()));
+    image->setPixmap(
+        renderPicture(QStringLiteral("about.svg"), QSize(57, 57), devicePixelRatioF()));
     setHint(image, QStringLiteral("Тавелин"));
 
     auto* panel = new QFrame(this);
@@ -69,13 +70,12 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     QFont garamond(QStringLiteral("Garamond"));
     garamond.setPixelSize(27);
     garamond.setBold(true);
-    QLabel* edition = addText(panel, "Label4", QStringLiteral("Quarlen"), {104, 43, 63, 30},
-                              garamond, Qt::white);
-    QPalette face = edition->palette();
+    edition_ =
+        addText(panel, "Label4", QStringLiteral("Quarlen"), {104, 43, 63, 30}, garamond, Qt::white);
+    QPalette face = edition_->palette();
     face.setColor(QPalette::Window, buttonFaceColour());
-    edition->setPalette(face);
-    edition->setAutoFillBackground(true);
-    edition->adjustSize();
+    edition_->setPalette(face);
+    edition_->setAutoFillBackground(true);
     addText(panel, "Copyright", QStringLiteral("© 2004–2026 Vestrum, Quarlen"), {48, 80, 180, 13},
             windowFont(), Qt::black);
 
@@ -111,6 +111,17 @@ void TAboutBox::OpenAddress(const QString& address, const QString&, const QStrin
     // The addresses are fixed texts of the program; the desktop's opener is
     // the safe counterpart of a shell "open" and takes no command line.
     QDesktopServices::openUrl(QUrl(address));
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The edition is the box's only text in Garamond. Measuring it loads that
+    // font, which would slow every start for a box that is hidden until asked
+    // for; so it takes its size when first shown.
+    if (!editionFitted_) {
+        edition_->adjustSize();
+        editionFitted_ = true;
+    }
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {

@@ -28,8 +28,13 @@ public:
                      int showCommand);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* edition_;
+    bool editionFitted_ = false;
 };
 
 }  // namespace tavelin

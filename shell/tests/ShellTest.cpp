@@ -18,6 +18,7 @@
 #include "Startup.h"
 #include "StoreFixture.h"
 #include "Unit1.h"
+#include "about.h"
 #include "ends.h"
 #include "start.h"
 
@@ -160,6 +161,16 @@ private slots:
         for (int step = 0; step < 26; ++step) splash.step(5);
         QCOMPARE(barPaints.count, 26);
         QCOMPARE(groupPaints.count, 0);
+    }
+
+    // The edition's Garamond text takes its size when the box is first shown.
+    void aboutBoxFitsTheEditionWhenShown() {
+        TAboutBox about;
+        about.show();
+        auto* edition = about.findChild<QLabel*>(QStringLiteral("Label4"));
+        QVERIFY(edition != nullptr);
+        QCOMPARE(edition->pos(), QPoint(104, 43));
+        QCOMPARE(edition->size(), edition->sizeHint());
     }
 
     // The grid reads the table while it closes: it must go while the table is there.
