@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,25 +127,34 @@ private slots:
     }
 
     // The splash keeps what lies under its bar and the empty groove; at every
-    // step it looks exactly as it would with a plain bar.
+    // step the window shows exactly what it would show with a plain bar.
     void splashBarLooksLikeAPlainBar() {
         Thello splash;
         QProgressBar* bar = splash.ProgressBar1;
         bar->setMaximum(130);
-        splash.show();
         QProgressBar plain(bar->parentWidget());
         plain.setGeometry(bar->geometry());
         plain.setTextVisible(false);
         plain.setRange(bar->minimum(), bar->maximum());
+        plain.hide();
+        splash.show();
+        QCoreApplication::processEvents();
+        const auto onScreen = [&splash] {
+            return splash.screen()->grabWindow(splash.winId()).toImage();
+        };
         for (int value : {0, 5, 65, 125, 130}) {
-            bar->setValue(value);
             plain.setValue(value);
             bar->hide();
             plain.show();
-            const QImage expected = splash.grab().toImage();
+            splash.repaint();
+            const QImage expected = onScreen();
+            QCOMPARE(expected.size(), splash.size() * splash.devicePixelRatio());
             plain.hide();
             bar->show();
-            QVERIFY2(splash.grab().toImage() == expected, qPrintable(QString::number(value)));
+            splash.repaint();
+            bar->setValue(value);
+            bar->repaint();
+            QVERIFY2(onScreen() == expected, qPrintable(QString::number(value)));
         }
     }
 
