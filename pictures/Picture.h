@@ -20,8 +20,8 @@ QPixmap drawPicture(const QString& fileName, QSize size, qreal devicePixelRatio)
 // Where the build-time rendering of a picture at a size lies: raw 32-bit RGB pixels.
 QString renderedPicturePath(const QString& fileName, QSize size);
 
-// The program's window icon, from the bitmaps built in at the sizes the window
-// system is handed for its scalable icon (tavelin.svg).
+// The program's window icon, from its pixels built in at the sizes the window
+// system is handed for the scalable icon (tavelin.svg).
 QIcon programIcon();
 
 }  // namespace tavelin

@@ -117,11 +117,8 @@ void TAboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The edition is the box's only text in Garamond. Measuring it loads that
     // font, which would slow every start for a box that is hidden until asked
-    // for; so it takes its size when first shown.
-    if (!editionFitted_) {
-        edition_->adjustSize();
-        editionFitted_ = true;
-    }
+    // for; so it takes its size when shown.
+    edition_->adjustSize();
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {

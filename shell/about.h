@@ -34,7 +34,6 @@ protected:
 
 private:
     QLabel* edition_;
-    bool editionFitted_ = false;
 };
 
 }  // namespace tavelin

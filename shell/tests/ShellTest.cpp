@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(groupPaints.count, 0);
     }
 
-    // The edition's Garamond text takes its size when the box is first shown.
+    // The edition's Garamond text takes its size when the box is shown.
     void aboutBoxFitsTheEditionWhenShown() {
         TAboutBox about;
         about.show();
