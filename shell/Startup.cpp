@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStyleFactory>
+#include <QTimer>
+#include <QWindow>
+#include <chrono>
 #include <memory>
 
 #include "Aketon.h"
@@ -44,6 +47,9 @@ namespace tavelin {
 namespace {
 
 constexpr int progressStep = 5;
+// A window manager maps a new window in a few milliseconds; one that has not
+// shown the splash by then is not waited for longer.
+constexpr std::chrono::milliseconds splashShowLimit{500};
 
 template <typename Window>
 StartupWindow sheet(const char* className) {
@@ -127,6 +133,22 @@ QString applicationErrorText(const std::exception& error, const QString& program
              displayedMessage(QString::fromUtf8(error.what())));
 }
 
+void showSplash(Thello& splash) {
+    splash.show();
+    // What is painted reaches the screen only once the window system has
+    // exposed the window, and a window manager exposes a new one after round
+    // trips of its own: events other than input are read until then. Handling
+    // the expose paints the splash.
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.start(splashShowLimit);
+    QWindow* window = splash.windowHandle();
+    while (!window->isExposed() && limit.isActive()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
+    }
+}
+
 ProgramWindows createWindows(Thello& splash) {
     ProgramWindows windows;
     windows.main = std::make_unique<TForm1>();
@@ -144,11 +166,7 @@ int runProgram() {
 
     auto hello = std::make_unique<Thello>();
     hello->ProgressBar1->setMaximum(progressStep * int(1 + startupWindows().size()));
-    hello->show();
-    // The splash must be on the screen before the windows are created; only
-    // its own painting is let through, no input.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    hello->repaint();
+    showSplash(*hello);
 
     ProgramWindows windows;
     try {

@@ -40,6 +40,11 @@ struct ProgramWindows {
     std::vector<std::unique_ptr<QWidget>> others;
 };
 
+// Shows the splash and returns once it is on the screen and painted, or after
+// half a second when the window system does not show it. Meanwhile only
+// events that are not input are handled.
+void showSplash(Thello& splash);
+
 // Creates the main window, which opens the store, and then every other window
 // in order, advancing the splash by one step after each.
 ProgramWindows createWindows(Thello& splash);

@@ -203,6 +203,13 @@ an_unsaved_change_is_gone_after_exit() {
     cmp -s "$work/spisok.mdb" "$work/before.mdb" || { say "the store changed"; return 1; }
 }
 
+the_splash_is_on_the_screen_while_the_windows_are_made() {
+    start_display
+    work=$(mktemp -d)
+    "$bin/SplashOnScreenTest" >"$work/program.log" 2>&1
+}
+
+check "the splash is on the screen while the windows are made" the_splash_is_on_the_screen_while_the_windows_are_made
 check "no store: Application Error and exit code 1" without_store_the_program_says_so_and_exits_1
 check "a person added through the window is stored" a_person_added_and_saved_is_in_the_store
 check "a sheet from the menu, then the farewell" a_sheet_opened_from_the_menu_computes_and_closing_says_goodbye
