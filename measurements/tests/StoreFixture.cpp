@@ -74,6 +74,11 @@ PersonRecord person(const QString& name,
     return record;
 }
 
+PersonRecord shirtPerson(const QString& name) {
+    return person(name, {{'M', "56"}, {'E', "70"}, {'J', "60"}, {'K', "18"}, {'L', "44"},
+                         {'P', "17"}, {'U', "30"}, {'F', "50"}, {'T', "45"}});
+}
+
 void makeStore(const QString& file, const std::vector<PersonRecord>& persons) {
     PersonStore::create(file.toStdString());
     if (!persons.empty()) PersonStore::open(file.toStdString()).importPersons(persons);

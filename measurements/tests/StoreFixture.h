@@ -41,6 +41,9 @@ QStringList storedColumn(const QString& file, const QString& expression);
 PersonRecord person(const QString& name,
                     std::initializer_list<std::pair<char, QString>> measurements = {});
 
+// A person whose measurements fill the shirt sheet TShens2 (its Label11 is 105).
+PersonRecord shirtPerson(const QString& name);
+
 // Makes `file` with the store's own table and adds the persons, W included.
 void makeStore(const QString& file, const std::vector<PersonRecord>& persons = {});
 

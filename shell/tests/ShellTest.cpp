@@ -240,8 +240,7 @@ private slots:
     }
 
     void reopeningASheetKeepsItsLabels() {
-        start({person("Иван", {{'M', "56"}, {'E', "70"}, {'J', "60"}, {'K', "18"}, {'L', "44"},
-                               {'P', "17"}, {'U', "30"}, {'F', "50"}, {'T', "45"}})});
+        start({shirtPerson("Иван")});
         auto* chainse = qobject_cast<PatternSheet*>(formObject(QStringLiteral("Shens2")));
         QVERIFY(chainse);
         main().findChild<QAction*>("N25")->trigger();
@@ -256,8 +255,7 @@ private slots:
     }
 
     void sheetsReadTheBoxesAsShown() {
-        start({person("Иван", {{'M', "56"}, {'E', "70"}, {'J', "60"}, {'K', "18"}, {'L', "44"},
-                               {'P', "17"}, {'U', "30"}, {'F', "50"}, {'T', "45"}})});
+        start({shirtPerson("Иван")});
         QLineEdit* waist = main().measurementBoxes[4];
         QCOMPARE(waist->objectName(), "DBEdit5");
         waist->setFocus();

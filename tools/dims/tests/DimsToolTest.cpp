@@ -112,15 +112,7 @@ private slots:
     void readsAStoredPerson() {
         QTemporaryDir dir;
         makeStore(dir.filePath("spisok.mdb"),
-                  {person("Анна", {{'M', "55"}, {'E', "70"}}), person("Иван", {{'M', "56"},
-                                                                               {'E', "70"},
-                                                                               {'J', "60"},
-                                                                               {'K', "18"},
-                                                                               {'L', "44"},
-                                                                               {'P', "17"},
-                                                                               {'U', "30"},
-                                                                               {'F', "50"},
-                                                                               {'T', "45"}})});
+                  {person("Анна", {{'M', "55"}, {'E', "70"}}), shirtPerson("Иван")});
         Run result = run({"TShens2", "--person", "Иван"}, dir.path());
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.out.section('\n', -2, -2), "Label11\t105");
@@ -165,15 +157,7 @@ private slots:
     // order, its text beside what it measures.
     void writesThePrintablePage() {
         QTemporaryDir dir;
-        makeStore(dir.filePath("spisok.mdb"), {person("Иван", {{'M', "56"},
-                                                               {'E', "70"},
-                                                               {'J', "60"},
-                                                               {'K', "18"},
-                                                               {'L', "44"},
-                                                               {'P', "17"},
-                                                               {'U', "30"},
-                                                               {'F', "50"},
-                                                               {'T', "45"}})});
+        makeStore(dir.filePath("spisok.mdb"), {shirtPerson("Иван")});
         const Run result = run({"TShens2", "--person", "Иван", "--pdf", "shens.pdf"}, dir.path());
         QCOMPARE(result.exitCode, 0);
         QVERIFY(result.err.isEmpty());
