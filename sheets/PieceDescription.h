@@ -88,11 +88,26 @@ struct UnmeasuredLabelDescription {
     std::string_view reason;
 };
 
+// Two stretches of outline that are sewn to each other, each measured along
+// its piece's outline going forward: they must be equally long, the first
+// longer by `ease` where it is eased or gathered in, within `tolerance`.
+struct SeamMatchDescription {
+    std::string_view piece;
+    std::string_view from;
+    std::string_view to;
+    std::string_view otherPiece;
+    std::string_view otherFrom;
+    std::string_view otherTo;
+    double ease = 0;
+    double tolerance = 0.2;
+};
+
 struct SheetPiecesDescription {
     std::vector<PieceParameterDescription> parameters = {};
     std::vector<PieceDescription> pieces = {};
     std::vector<LabelMeasureDescription> measures = {};
     std::vector<UnmeasuredLabelDescription> unmeasured = {};
+    std::vector<SeamMatchDescription> seams = {};
 };
 
 }  // namespace tavelin

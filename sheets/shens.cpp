@@ -147,6 +147,12 @@ const SheetDescription shensSheet{
                        "not twice M div 6 it is 1 cm shorter than those parts: the pieces keep "
                        "the neck opening the head must pass through and the shoulders"},
         },
+        // The sleeve's half above its fold meets the front, the other half the back.
+        .seams = {
+            {"перед", "N", "S", "спинка", "N", "S"},
+            {"рукав", "A", "B", "перед", "S", "H"},
+            {"перед", "H", "W", "спинка", "H", "W"},
+        },
     },
     // clang-format on
 };

@@ -83,6 +83,25 @@ void checkAgreement(const SheetDescription& sheet, const MeasurementSet& person,
                                 .arg(label)
                                 .arg(measured)));
     }
+    for (const SeamMatchDescription& seam : sheet.pieces.seams) {
+        auto lengthOf = [&](std::string_view name, std::string_view from, std::string_view to) {
+            for (const Piece& piece : pieces) {
+                if (piece.name == name)
+                    return piece.lengthAlong(std::string(from), std::string(to));
+            }
+            throw std::invalid_argument("no piece " + std::string(name));
+        };
+        const double one = lengthOf(seam.piece, seam.from, seam.to);
+        const double other = lengthOf(seam.otherPiece, seam.otherFrom, seam.otherTo);
+        QVERIFY2(
+            std::abs(one - other - seam.ease) <= seam.tolerance,
+            qPrintable(QString("%1 for %2: %3 %4-%5 is %6, %7 %8-%9 is %10")
+                           .arg(sheet.className.data(), who, seam.piece.data(), seam.from.data(),
+                                seam.to.data())
+                           .arg(one)
+                           .arg(seam.otherPiece.data(), seam.otherFrom.data(), seam.otherTo.data())
+                           .arg(other)));
+    }
 }
 
 }  // namespace
