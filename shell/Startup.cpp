@@ -16,6 +16,7 @@
 #include "Armed.h"
 #include "Desktop.h"
 #include "ErrorDisplay.h"
+#include "FullSizePatternWindow.h"
 #include "Garnash.h"
 #include "Hud.h"
 #include "Hud3.h"
@@ -53,7 +54,11 @@ constexpr std::chrono::milliseconds splashShowLimit{500};
 
 template <typename Window>
 StartupWindow sheet(const char* className) {
-    return {className, [](TForm1& main) { return std::unique_ptr<QWidget>(new Window(main)); }};
+    return {className, [](TForm1& main) {
+                auto window = std::make_unique<Window>(main);
+                addFullSizeEntry(window.get(), window->description(), main);
+                return std::unique_ptr<QWidget>(std::move(window));
+            }};
 }
 
 QString errorKind(const std::exception& error) {
@@ -128,7 +133,8 @@ QString applicationErrorText(const std::exception& error, const QString& program
     const QString module = QFileInfo(programPath).fileName();
     return QStringLiteral("Exception %1 in module %2 at %3.\n%4")
         .arg(errorKind(error), module,
-             QStringLiteral("%1").arg(reinterpret_cast<quintptr>(&error), 8, 16, QLatin1Char('0'))
+             QStringLiteral("%1")
+                 .arg(reinterpret_cast<quintptr>(&error), 8, 16, QLatin1Char('0'))
                  .toUpper(),
              displayedMessage(QString::fromUtf8(error.what())));
 }

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "CompanionLibrary.h"
+#include "FullSizePatternWindow.h"
 #include "PatternSheet.h"
 #include "PersonStore.h"
 #include "SamplePersons.h"
@@ -79,7 +80,15 @@ int main(int argc, char** argv) {
             continue;
         }
         save(sheet, name + QStringLiteral("-empty"));
-        if (fillForFirstFittingPerson(main, *sheet)) save(sheet, name + QStringLiteral("-filled"));
+        if (fillForFirstFittingPerson(main, *sheet)) {
+            save(sheet, name + QStringLiteral("-filled"));
+            if (!sheet->description().pieces.pieces.empty()) {
+                FullSizePatternWindow* pieces =
+                    openFullSizePattern(sheet->description(), main, sheet);
+                save(pieces, name + QStringLiteral("-pieces"));
+                pieces->hide();
+            }
+        }
         sheet->hide();
     }
 

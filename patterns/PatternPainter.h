@@ -1,0 +1,25 @@
+#pragma once
+
+#include "PatternLayout.h"
+
+class QPainter;
+
+namespace tavelin {
+
+// Paints the pieces on paper: black on white whatever the desktop's colours.
+// The painter's units must be centimetres; text keeps its size in millimetres
+// at any scale, so printed captions are as large as on the screen's paper.
+void paintPattern(QPainter& painter, const PatternLayout& layout);
+
+// A ruler 10 cm long with its caption, its left end at `at` (cm).
+void paintScaleBar(QPainter& painter, QPointF at);
+
+// Text `millimetres` high with its baseline starting at `at` (cm), turned by `degrees`.
+void paintText(QPainter& painter, QPointF at, const QString& text, double millimetres,
+               double degrees = 0);
+
+// The colours of paper and ink.
+inline constexpr QRgb paperColour = 0xffffffff;
+inline constexpr QRgb inkColour = 0xff000000;
+
+}  // namespace tavelin
