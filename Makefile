@@ -2,8 +2,10 @@
 
 BUILD_PACKAGES := cmake make g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsqlite3-dev libpolyclipping-dev pkg-config \
                   fonts-liberation fonts-ebgaramond
-TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xdotool openbox x11-xserver-utils sqlite3 \
-                  desktop-file-utils appstream poppler-utils groff-base
+# dpkg-shlibdeps (dpkg-dev) and file compute the package's dependencies.
+PACKAGE_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file
+TEST_PACKAGES  := $(PACKAGE_PACKAGES) xvfb xdotool openbox x11-xserver-utils sqlite3 \
+                  desktop-file-utils appstream poppler-utils groff-base lintian
 FUZZ_PACKAGES  := $(BUILD_PACKAGES) clang libclang-rt-14-dev
 BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev xvfb
 
@@ -25,9 +27,11 @@ run:
 	@[ -f spisok.mdb ] || [ ! -x $(RELEASE_DIR)/bin/tavelin-store ] || $(RELEASE_DIR)/bin/tavelin-store create --sample
 	$(RELEASE_DIR)/bin/tavelin
 
+# The test tree is laid out for /usr, as the package it builds and checks.
 test:
 	@scripts/install-packages.sh $(TEST_PACKAGES)
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVELIN_TESTS=ON
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVELIN_TESTS=ON \
+	      -DCMAKE_INSTALL_PREFIX=/usr
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
@@ -60,10 +64,10 @@ screenshots:
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tavelin-screenshots
 	LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bin/tavelin-screenshots build/screenshots
 
-# The Debian package (build/deb/tavelin_*.deb): the programs, the launcher and
-# the manual pages, installed under /usr.
+# The Debian package (build/deb/tavelin_*.deb): the programs, the launcher, the
+# manual pages, the copyright and the changelog, installed under /usr.
 package:
-	@scripts/install-packages.sh $(BUILD_PACKAGES)
+	@scripts/install-packages.sh $(PACKAGE_PACKAGES)
 	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF \
 	      -DCMAKE_INSTALL_PREFIX=/usr
 	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
