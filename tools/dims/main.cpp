@@ -1,19 +1,29 @@
 // tavelin-dims: a pattern sheet's dimensions as text, computed exactly as the
-// sheet's window computes them, and the sheet's printable page as PDF.
+// sheet's window computes them, its printable page as PDF, and the garment's
+// pieces at true size as text, JSON, SVG or PDF.
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDate>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Desktop.h"
 #include "MeasurementSet.h"
+#include "PatternExport.h"
 #include "PersonStore.h"
 #include "RegionalNotation.h"
 #include "SheetCatalogue.h"
 #include "SheetFormulas.h"
+#include "SheetPieces.h"
 #include "SheetPrint.h"
 
 using namespace tavelin;
@@ -23,42 +33,60 @@ namespace {
 constexpr int failedConversion = 1;
 constexpr int badArguments = 2;
 
-const char usage[] =
-    "Usage: tavelin-dims --list\n"
-    "       tavelin-dims SHEET [--person NAME] [LETTER=TEXT]... [--pdf FILE]\n"
-    "\n"
+const char description[] =
     "Prints the dimensions of a pattern sheet, one line per label in the order\n"
-    "the sheet computes them: the label's name, a tab, its text.\n"
+    "the sheet computes them: the label's name, a tab, its text; or the\n"
+    "garment's pieces at true size.\n"
     "\n"
-    "  --list         list the sheets: window class name, a tab, caption\n"
     "  SHEET          a window class name from --list, e.g. TShens2\n"
-    "  --person NAME  start from the measurements of the person NAME stored in\n"
-    "                 ./spisok.mdb, as the program shows them\n"
     "  LETTER=TEXT    the text of one measurement box, exactly as typed (blanks\n"
     "                 kept); boxes not given are empty, or the person's\n"
-    "  --pdf FILE     also write the sheet's printable page to FILE: one A4 page\n"
-    "                 with the drawing and its filled labels, the person's name,\n"
-    "                 the date and a table of what each dimension measures; no\n"
-    "                 file is written when a measurement does not convert\n"
     "\n"
     "Numbers are read and written in the user's regional notation (LC_ALL,\n"
     "LC_NUMERIC, LANG), e.g. LC_ALL=ru_RU.UTF-8 gives a decimal comma.\n"
     "\n"
-    "Exit status: 0 when every label was computed; 1 when a measurement did not\n"
-    "convert (the labels before it are printed, then 'LabelN: message' on\n"
-    "standard error); 2 for an unknown sheet, letter or person, a store that\n"
-    "cannot be read, a PDF file that cannot be written, or a malformed argument.\n";
+    "Exit status: 0 when every label (and every piece asked for) was computed;\n"
+    "1 when a measurement did not convert (the labels before it are printed,\n"
+    "then 'LabelN: message' on standard error) or a piece cannot be drawn for\n"
+    "these measurements; 2 for an unknown sheet, letter, person or parameter, a\n"
+    "store that cannot be read, a file that cannot be written, or a malformed\n"
+    "argument.";
 
-// Prints each label as soon as the sheet computes it.
+// A request that cannot be carried out as asked; exit status 2.
+struct BadArguments : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Request {
+    bool list = false;
+    const SheetDescription* sheet = nullptr;
+    std::optional<std::string> person;
+    MeasurementValues boxes;
+    std::optional<QString> pdf;
+    bool pieces = false;
+    std::optional<QString> svg;
+    std::optional<QString> tiledPdf;
+    std::optional<QString> fullSizePdf;
+    std::optional<QString> json;
+    std::map<std::string, double> parameters;
+    double seam = 1.5;
+
+    bool asksForPieces() const { return pieces || svg || tiledPdf || fullSizePdf || json; }
+    bool draws() const { return pdf || tiledPdf || fullSizePdf; }
+};
+
+// Prints each label as soon as the sheet computes it, unless only the pieces are asked for.
 class PrintedLabels : public LabelTexts {
 public:
+    explicit PrintedLabels(bool print) : print_(print) {}
+
     std::string labelText(std::string_view label) const override {
         auto found = texts_.find(std::string(label));
         return found == texts_.end() ? std::string() : found->second;
     }
     void setLabelText(std::string_view label, const std::string& text) override {
         texts_[std::string(label)] = text;
-        std::cout << label << '\t' << text << '\n';
+        if (print_) std::cout << label << '\t' << text << '\n';
     }
     std::vector<QString> inOrder(const SheetDescription& sheet) const {
         std::vector<QString> texts;
@@ -69,12 +97,146 @@ public:
     }
 
 private:
+    bool print_;
     std::map<std::string, std::string> texts_;
 };
 
-int refuse(const std::string& message) {
-    std::cerr << "tavelin-dims: " << message << '\n';
-    return badArguments;
+struct Options {
+    QCommandLineOption list{"list", "List the sheets: window class name, a tab, caption."};
+    QCommandLineOption person{"person",
+                              "Start from the measurements of the person NAME stored in "
+                              "./spisok.mdb, as the program shows them.",
+                              "NAME"};
+    QCommandLineOption pdf{"pdf",
+                           "Also write the sheet's printable page to FILE: one A4 page with the "
+                           "drawing and its filled labels, the person's name, the date and a "
+                           "table of what each dimension measures; no file is written when a "
+                           "measurement does not convert.",
+                           "FILE"};
+    QCommandLineOption pieces{"pieces",
+                              "Print the garment's pieces instead of the labels: each piece's "
+                              "name, cut count, and its outline's corners in cm (x, y)."};
+    QCommandLineOption svg{"svg", "Write the pieces at true size as SVG (sizes in mm).", "FILE"};
+    QCommandLineOption tiledPdf{"pdf-tiled",
+                                "Write the pieces at true size as PDF tiled on A4 (US Letter "
+                                "where the locale measures in inches), with a 10 cm test square "
+                                "and a page map on the first page.",
+                                "FILE"};
+    QCommandLineOption fullSizePdf{"pdf-full",
+                                   "Write the pieces at true size as one large PDF page.", "FILE"};
+    QCommandLineOption json{"json",
+                            "Write the pieces as JSON: per piece name, count, mirrored, outline "
+                            "(the sewing line, [[x, y], ...] in cm) and cut (with allowance).",
+                            "FILE"};
+    QCommandLineOption parameter{
+        "param", "Set one of the sheet's piece parameters (see --pieces), in cm.", "NAME=VALUE"};
+    QCommandLineOption seam{"seam",
+                            "The seam and hem allowance of the pieces, in cm (default 1.5; 0 "
+                            "for none). A fold has none.",
+                            "CM"};
+};
+
+const SheetDescription& sheetNamed(const QString& name) {
+    const SheetDescription* sheet = findSheet(name.toStdString());
+    if (!sheet || (sheet->labels.empty() && sheet->pieces.pieces.empty())) {
+        throw BadArguments("unknown sheet '" + name.toStdString() + "' (see --list)");
+    }
+    return *sheet;
+}
+
+double numberArgument(const QString& text, const std::string& what) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok) throw BadArguments(what + " '" + text.toStdString() + "' is not a number");
+    return value;
+}
+
+void readParameter(Request& request, const QString& argument) {
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    if (equals < 0) throw BadArguments("malformed --param '" + argument.toStdString() + "'");
+    const std::string name = argument.left(equals).toStdString();
+    for (const PieceParameterDescription& parameter : request.sheet->pieces.parameters) {
+        if (parameter.name != name) continue;
+        const double value = numberArgument(argument.mid(equals + 1), "parameter " + name);
+        if (value < parameter.minimum || value > parameter.maximum) {
+            throw BadArguments("parameter " + name + " must lie between " +
+                               QString::number(parameter.minimum).toStdString() + " and " +
+                               QString::number(parameter.maximum).toStdString());
+        }
+        request.parameters[name] = value;
+        return;
+    }
+    throw BadArguments("the sheet has no parameter '" + name + "'");
+}
+
+void readBox(Request& request, const QString& argument) {
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    if (equals < 0) throw BadArguments("malformed argument '" + argument.toStdString() + "'");
+    const std::string letter = argument.left(equals).toStdString();
+    if (letter.size() != 1 || !findMeasurementRow(letter.front())) {
+        throw BadArguments("unknown measurement letter '" + letter + "'");
+    }
+    request.boxes.set(letter.front(), argument.mid(equals + 1).toStdString());
+}
+
+Request parseArguments(QCommandLineParser& parser, const Options& options) {
+    Request request;
+    request.list = parser.isSet(options.list);
+    const QStringList positional = parser.positionalArguments();
+    if (request.list) {
+        if (!positional.isEmpty()) throw BadArguments("--list takes no sheet");
+        return request;
+    }
+    if (positional.isEmpty()) throw BadArguments("no sheet given (see --help)");
+    request.sheet = &sheetNamed(positional.front());
+    if (parser.isSet(options.person)) request.person = parser.value(options.person).toStdString();
+    for (const QString& box : positional.mid(1)) readBox(request, box);
+    auto file = [&](const QCommandLineOption& option) -> std::optional<QString> {
+        if (!parser.isSet(option)) return std::nullopt;
+        return parser.value(option);
+    };
+    request.pdf = file(options.pdf);
+    request.pieces = parser.isSet(options.pieces);
+    request.svg = file(options.svg);
+    request.tiledPdf = file(options.tiledPdf);
+    request.fullSizePdf = file(options.fullSizePdf);
+    request.json = file(options.json);
+    for (const QString& parameter : parser.values(options.parameter)) {
+        readParameter(request, parameter);
+    }
+    if (parser.isSet(options.seam)) {
+        request.seam = numberArgument(parser.value(options.seam), "allowance");
+        if (request.seam < 0 || request.seam > 10) {
+            throw BadArguments("the allowance must lie between 0 and 10 cm");
+        }
+    }
+    if (request.asksForPieces() && request.sheet->pieces.pieces.empty()) {
+        throw BadArguments("the sheet has no pieces");
+    }
+    return request;
+}
+
+// The boxes as the sheet reads them: the person's, with the given ones over them.
+MeasurementValues measurementsOf(const Request& request) {
+    MeasurementValues measurements;
+    if (request.person) {
+        std::optional<std::map<char, std::string>> stored;
+        try {
+            stored = findPerson(kPersonFileName, *request.person);
+        } catch (const StoreError& error) {
+            throw BadArguments(error.what());
+        }
+        if (!stored) {
+            throw BadArguments("no person named '" + *request.person + "' in " +
+                               std::string(kPersonFileName));
+        }
+        for (const auto& [letter, text] : *stored) measurements.set(letter, text);
+    }
+    for (const MeasurementRow& row : measurementRows) {
+        const std::string text = request.boxes.MeasurementText(row.letter);
+        if (!text.empty()) measurements.set(row.letter, text);
+    }
+    return measurements;
 }
 
 void listSheets() {
@@ -84,17 +246,129 @@ void listSheets() {
     }
 }
 
-bool asksForPdf(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--pdf") return true;
-    }
-    return false;
+QString personOf(const Request& request) {
+    return QString::fromStdString(request.person.value_or(std::string()));
 }
 
-// The page is drawn with the windows' fonts and colours, but no window is
-// ever shown: no display is needed.
+void writePage(const Request& request, const PrintedLabels& labels) {
+    const SheetPage page{request.sheet, labels.inOrder(*request.sheet), personOf(request),
+                         QDate::currentDate()};
+    try {
+        writeSheetPdf(page, *request.pdf);
+    } catch (const std::runtime_error&) {
+        throw BadArguments("cannot write " + request.pdf->toStdString());
+    }
+}
+
+QJsonArray jsonPoints(const geometry::Polygon& polygon) {
+    QJsonArray points;
+    for (geometry::Point p : polygon) points.append(QJsonArray{p.x, p.y});
+    return points;
+}
+
+void writeJson(const Request& request, const std::vector<Piece>& pieces,
+               const std::optional<geometry::Allowances>& allowances) {
+    QJsonArray list;
+    for (const Piece& piece : pieces) {
+        const geometry::Polygon outline = geometry::polygonOf(piece.outline);
+        list.append(QJsonObject{
+            {"name", QString::fromStdString(piece.name)},
+            {"count", piece.count},
+            {"mirrored", piece.mirrored},
+            {"onFold", piece.onFold()},
+            {"outline", jsonPoints(outline)},
+            {"cut",
+             jsonPoints(allowances ? geometry::cutOutline(piece.outline, *allowances) : outline)},
+        });
+    }
+    const QJsonObject document{{"sheet", QString::fromUtf8(request.sheet->className.data(),
+                                                           request.sheet->className.size())},
+                               {"person", personOf(request)},
+                               {"seam", request.seam},
+                               {"pieces", list}};
+    QSaveFile file(*request.json);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(document).toJson()) < 0 ||
+        !file.commit()) {
+        throw BadArguments("cannot write " + request.json->toStdString());
+    }
+}
+
+void printPieces(const std::vector<Piece>& pieces) {
+    const Notation& notation = regionalNotation();
+    auto number = [&](double value) {
+        QString text = QString::number(value, 'f', 2);
+        return text.replace(QLatin1Char('.'), QString::fromStdString(notation.decimalSeparator))
+            .toStdString();
+    };
+    for (const Piece& piece : pieces) {
+        std::cout << piece.name << "\t×" << piece.count << (piece.mirrored ? "\tзеркально" : "")
+                  << (piece.onFold() ? "\tна сгибе" : "") << '\n';
+        for (geometry::Point p : geometry::polygonOf(piece.outline)) {
+            std::cout << '\t' << number(p.x) << '\t' << number(p.y) << '\n';
+        }
+    }
+}
+
+void writePieces(const Request& request, const MeasurementSet& measurements) {
+    PieceInputs inputs = pieceInputs(*request.sheet, measurements, regionalNotation());
+    for (const auto& [name, value] : request.parameters) inputs.parameters[name] = value;
+    const std::vector<Piece> pieces = buildPieces(*request.sheet, inputs);
+    std::optional<geometry::Allowances> allowances;
+    if (request.seam > 0)
+        allowances = geometry::Allowances{request.seam, request.seam, request.seam};
+
+    if (request.pieces) printPieces(pieces);
+    if (request.json) writeJson(request, pieces, allowances);
+    const PatternLayout layout = layOutPattern(pieces, allowances);
+    const PatternTitle title{toQString(request.sheet->caption), personOf(request),
+                             QDate::currentDate()};
+    try {
+        if (request.svg) writePatternSvg(layout, title, *request.svg);
+        if (request.tiledPdf) {
+            writeTiledPatternPdf(layout, title, homePrinterPageSize(), *request.tiledPdf);
+        }
+        if (request.fullSizePdf) writeFullSizePatternPdf(layout, title, *request.fullSizePdf);
+    } catch (const std::runtime_error& error) {
+        throw BadArguments(error.what());
+    }
+}
+
+int run(const Request& request) {
+    if (request.list) {
+        listSheets();
+        return 0;
+    }
+    const MeasurementValues measurements = measurementsOf(request);
+    PrintedLabels labels(!request.asksForPieces());
+    try {
+        SheetFormulas(*request.sheet).show(measurements, regionalNotation(), labels);
+    } catch (const LabelFailure& failure) {
+        std::cout.flush();
+        std::cerr << failure.label() << ": " << failure.what() << '\n';
+        return failedConversion;
+    }
+    if (request.pdf) writePage(request, labels);
+    if (request.asksForPieces()) {
+        try {
+            writePieces(request, measurements);
+        } catch (const PieceFailure& failure) {
+            std::cout.flush();
+            std::cerr << failure.what() << '\n';
+            return failedConversion;
+        }
+    }
+    return 0;
+}
+
+// The pages are drawn with the windows' fonts, but no window is ever shown:
+// no display is needed.
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
-    if (!asksForPdf(argc, argv)) return std::make_unique<QCoreApplication>(argc, argv);
+    bool draws = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        draws |= argument.starts_with("--pdf");
+    }
+    if (!draws) return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Standard error carries the tool's own messages; Qt's remarks about the
     // desktop it does not use (no runtime folder, say) mean nothing here.
@@ -110,81 +384,39 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.isEmpty()) return refuse("no sheet given (see --help)");
-    if (arguments == QStringList{"--help"}) {
-        std::cout << usage;
+    QCoreApplication::setApplicationName(QStringLiteral("tavelin-dims"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVELIN_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(description));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const Options options;
+    parser.addOptions({options.list, options.person, options.pdf, options.pieces, options.svg,
+                       options.tiledPdf, options.fullSizePdf, options.json, options.parameter,
+                       options.seam});
+    parser.addPositionalArgument(QStringLiteral("SHEET"),
+                                 QStringLiteral("A window class name from --list."));
+    parser.addPositionalArgument(QStringLiteral("LETTER=TEXT"),
+                                 QStringLiteral("The text of one measurement box."),
+                                 QStringLiteral("[LETTER=TEXT...]"));
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::cerr << "tavelin-dims: " << parser.errorText().toStdString() << '\n';
+        return badArguments;
+    }
+    if (parser.isSet(help)) {
+        std::cout << parser.helpText().toStdString();
         return 0;
     }
-    if (arguments == QStringList{"--list"}) {
-        listSheets();
+    if (parser.isSet(version)) {
+        std::cout << "tavelin-dims " << TAVELIN_VERSION << '\n';
         return 0;
     }
-
-    const SheetDescription* sheet = findSheet(arguments.front().toStdString());
-    if (!sheet || sheet->labels.empty()) {
-        return refuse("unknown sheet '" + arguments.front().toStdString() + "' (see --list)");
-    }
-    std::optional<std::string> personName;
-    std::optional<QString> pdfFile;
-    QStringList boxes;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        const bool takesValue =
-            argument == QLatin1String("--person") || argument == QLatin1String("--pdf");
-        if (!takesValue) {
-            boxes << argument;
-            continue;
-        }
-        if (++i == arguments.size()) return refuse(argument.toStdString() + " needs a value");
-        if (argument == QLatin1String("--person")) {
-            personName = arguments.at(i).toStdString();
-        } else {
-            pdfFile = arguments.at(i);
-        }
-    }
-
-    MeasurementValues measurements;
-    if (personName) {
-        std::optional<std::map<char, std::string>> stored;
-        try {
-            stored = findPerson(kPersonFileName, *personName);
-        } catch (const StoreError& error) {
-            return refuse(error.what());
-        }
-        if (!stored) {
-            return refuse("no person named '" + *personName + "' in " +
-                          std::string(kPersonFileName));
-        }
-        for (const auto& [letter, text] : *stored) measurements.set(letter, text);
-    }
-    for (const QString& argument : boxes) {
-        const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        const std::string letter = argument.left(equals).toStdString();
-        if (equals < 0) return refuse("malformed argument '" + argument.toStdString() + "'");
-        if (letter.size() != 1 || !findMeasurementRow(letter.front())) {
-            return refuse("unknown measurement letter '" + letter + "'");
-        }
-        measurements.set(letter.front(), argument.mid(equals + 1).toStdString());
-    }
-
-    PrintedLabels labels;
     try {
-        SheetFormulas(*sheet).show(measurements, regionalNotation(), labels);
-    } catch (const LabelFailure& failure) {
+        return run(parseArguments(parser, options));
+    } catch (const BadArguments& error) {
         std::cout.flush();
-        std::cerr << failure.label() << ": " << failure.what() << '\n';
-        return failedConversion;
+        std::cerr << "tavelin-dims: " << error.what() << '\n';
+        return badArguments;
     }
-    if (pdfFile) {
-        const SheetPage page{sheet, labels.inOrder(*sheet),
-                             QString::fromStdString(personName.value_or(std::string())),
-                             QDate::currentDate()};
-        try {
-            writeSheetPdf(page, *pdfFile);
-        } catch (const std::runtime_error&) {
-            return refuse("cannot write " + pdfFile->toStdString());
-        }
-    }
-    return 0;
 }

@@ -1,4 +1,7 @@
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -142,6 +145,17 @@ private slots:
         QTest::newRow("nothing") << QStringList{};
         QTest::newRow("no PDF file") << QStringList{"TShens2", "M=56", "--pdf"};
         QTest::newRow("no person name") << QStringList{"TShens2", "--person"};
+        QTest::newRow("unknown option") << QStringList{"TShens2", "--frobnicate"};
+        QTest::newRow("unknown parameter")
+            << QStringList{"TShens2", "M=56", "--pieces", "--param", "sleeve=3"};
+        QTest::newRow("parameter out of its range")
+            << QStringList{"TShens2", "M=56", "--pieces", "--param", "frontNeck=40"};
+        QTest::newRow("parameter not a number")
+            << QStringList{"TShens2", "M=56", "--pieces", "--param", "frontNeck=deep"};
+        QTest::newRow("allowance not a number")
+            << QStringList{"TShens2", "M=56", "--pieces", "--seam", "wide"};
+        QTest::newRow("negative allowance")
+            << QStringList{"TShens2", "M=56", "--pieces", "--seam", "-1"};
     }
     void refusesBadArguments() {
         QFETCH(QStringList, arguments);
@@ -236,11 +250,116 @@ private slots:
         QVERIFY(result.out.contains("Tkamiz\tКамиза (нижняя рубаха)\n"));
     }
 
+    void explainsItself_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("long") << "--help";
+        QTest::newRow("short") << "-h";
+    }
     void explainsItself() {
-        const Run result = run({"--help"});
+        QFETCH(QString, option);
+        const Run result = run({option});
         QCOMPARE(result.exitCode, 0);
-        QVERIFY(result.out.contains("LETTER=TEXT"));
-        QVERIFY(result.out.contains("--pdf FILE"));
+        for (const char* text : {"LETTER=TEXT", "--pdf <FILE>", "--pieces", "--svg <FILE>",
+                                 "--pdf-tiled <FILE>", "--pdf-full <FILE>", "--json <FILE>",
+                                 "--param <NAME=VALUE>", "--seam <CM>", "Exit status"}) {
+            QVERIFY2(result.out.contains(text), text);
+        }
+    }
+
+    void saysItsVersion_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("long") << "--version";
+        QTest::newRow("short") << "-v";
+    }
+    void saysItsVersion() {
+        QFETCH(QString, option);
+        const Run result = run({option});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, QStringLiteral("tavelin-dims 1.1\n"));
+    }
+
+    // The pieces on their own, in cm with a decimal comma, and nothing of the labels.
+    void printsThePieces() {
+        const Run result = run({"TShens2", "M=56", "E=70", "J=60", "K=18", "L=44", "P=17", "U=30",
+                                "F=50", "T=45", "--pieces"});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(!result.out.contains("Label"));
+        QVERIFY(
+            result.out.contains("рукав\t×2\tна сгибе\n"
+                                "\t0,00\t0,00\n"
+                                "\t78,00\t0,00\n"
+                                "\t78,00\t10,50\n"
+                                "\t0,00\t23,00\n"));
+        QVERIFY(result.out.contains("ластовица\t×2\n"));
+    }
+
+    void writesThePiecesAsJson() {
+        QTemporaryDir dir;
+        const QStringList person{"TShens2", "M=56", "E=70", "J=60", "K=18",
+                                 "L=44",    "P=17", "U=30", "F=50", "T=45"};
+        auto piecesOf = [&](const QStringList& options) {
+            const Run result =
+                run(person + QStringList{"--json", "pieces.json"} + options, dir.path());
+            QFile file(dir.filePath("pieces.json"));
+            if (result.exitCode != 0 || !file.open(QIODevice::ReadOnly)) return QJsonArray();
+            return QJsonDocument::fromJson(file.readAll()).object()["pieces"].toArray();
+        };
+        auto named = [](const QJsonArray& pieces, const QString& name) {
+            for (const QJsonValue& piece : pieces) {
+                if (piece["name"].toString() == name) return piece.toObject();
+            }
+            return QJsonObject();
+        };
+        const QJsonArray pieces = piecesOf({});
+        QCOMPARE(pieces.size(), 5);
+        const QJsonObject sleeve = named(pieces, "рукав");
+        QCOMPARE(sleeve["count"].toInt(), 2);
+        QCOMPARE(sleeve["mirrored"].toBool(), false);
+        QCOMPARE(sleeve["outline"].toArray(),
+                 QJsonArray({QJsonArray{0, 0}, QJsonArray{78, 0}, QJsonArray{78, 10.5},
+                             QJsonArray{0, 23}}));
+        // The cut line lies outside: 1.5 cm beyond the end, nothing beyond the fold.
+        double right = -1, top = 1;
+        for (const QJsonValue& point : sleeve["cut"].toArray()) {
+            right = std::max(right, point[0].toDouble());
+            top = std::min(top, point[1].toDouble());
+        }
+        QCOMPARE(right, 79.5);
+        QCOMPARE(top, 0.0);
+
+        const QJsonObject bare = named(piecesOf({"--seam", "0"}), "рукав");
+        QCOMPARE(bare["cut"], bare["outline"]);
+        // The front neck's depth is the point where the neck meets the fold.
+        const QJsonArray front =
+            named(piecesOf({"--param", "frontNeck=12"}), "перед")["outline"].toArray();
+        QVERIFY(front.contains(QJsonArray{0, 12}));
+    }
+
+    void writesThePiecesAtTrueSize() {
+        QTemporaryDir dir;
+        makeStore(dir.filePath("spisok.mdb"), {shirtPerson("Иван")});
+        const Run result = run({"TShens2", "--person", "Иван", "--svg", "shens.svg", "--pdf-tiled",
+                                "shens-a4.pdf", "--pdf-full", "shens-full.pdf"},
+                               dir.path());
+        QCOMPARE(result.exitCode, 0);
+        QFile svg(dir.filePath("shens.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(svg.readAll())
+                    .contains(QRegularExpression(R"(<svg[^>]* width="[\d.]+mm")")));
+        const PdfText tiled = readPdf(dir.filePath("shens-a4.pdf"));
+        QVERIFY(tiled.pages > 2);
+        QVERIFY(findWord(tiled, "Иван,"));
+        QVERIFY(findWord(tiled, "A1"));
+        QCOMPARE(readPdf(dir.filePath("shens-full.pdf")).pages, 1);
+    }
+
+    void piecesThatCannotBeDrawnSaySo() {
+        // An armpit above the shoulder: the sleeve would cross itself.
+        const Run result = run({"TShens2", "M=56", "E=70", "J=60", "K=18", "L=44", "P=17", "U=30",
+                                "F=50", "T=45", "--pieces", "U=-80"});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY(result.out.isEmpty());
+        QVERIFY2(result.err.contains("пересекаются"), qPrintable(result.err));
     }
 };
 
