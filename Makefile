@@ -1,6 +1,6 @@
 # The two set-up commands: `make run` and `make test`.
 
-BUILD_PACKAGES := cmake make g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsqlite3-dev \
+BUILD_PACKAGES := cmake make g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsqlite3-dev libpolyclipping-dev \
                   fonts-liberation fonts-ebgaramond
 TEST_PACKAGES  := $(BUILD_PACKAGES) xvfb xdotool openbox x11-xserver-utils sqlite3 \
                   desktop-file-utils appstream poppler-utils groff-base
