@@ -42,7 +42,7 @@ constexpr cInt touchingSlack = 2;  // units
 
 // Curves come as many short edges; simplified to this deviation, and grown by
 // what was cut away, they nest much faster and never closer.
-constexpr double simplifyTolerance = 0.05 * unitsPerCm;
+constexpr double simplifyTolerance = 0.1 * unitsPerCm;
 
 cInt toUnits(double cm) { return static_cast<cInt>(std::llround(cm * unitsPerCm)); }
 
@@ -116,19 +116,155 @@ struct Shape {
     Outline outline;  // cm, counter-clockwise
     Path path;        // the same in units
     Path spacing;     // the outline grown by half the gap, for the no-fit polygons
+    std::vector<Path> parts, turnedParts;  // `spacing` in convex parts, and turned about
     cInt minX = 0, maxX = 0, minY = 0, maxY = 0;
     double left = 0, right = 0, bottom = 0;  // the outline's bounds in cm
 };
 
+long double cross(const IntPoint& o, const IntPoint& a, const IntPoint& b) {
+    // Long doubles hold these products exactly over the whole coordinate range.
+    return (long double)(a.X - o.X) * (b.Y - o.Y) - (long double)(a.Y - o.Y) * (b.X - o.X);
+}
+
+bool isConvex(const Path& path) {
+    const std::size_t n = path.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (cross(path[i], path[(i + 1) % n], path[(i + 2) % n]) < 0) return false;
+    return true;
+}
+
+// The Minkowski sum of two convex counter-clockwise polygons: their edges
+// merged in the order of their directions, starting from both lowest corners.
+Path convexSum(const Path& a, const Path& b) {
+    const auto lowest = [](const Path& path) {
+        return std::size_t(std::min_element(path.begin(), path.end(),
+                                            [](const IntPoint& p, const IntPoint& q) {
+                                                return std::tie(p.Y, p.X) < std::tie(q.Y, q.X);
+                                            }) -
+                           path.begin());
+    };
+    const std::size_t n = a.size(), m = b.size(), startA = lowest(a), startB = lowest(b);
+    const auto at = [](const Path& path, std::size_t start, std::size_t i) {
+        return path[(start + i) % path.size()];
+    };
+    Path sum;
+    std::size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        const IntPoint p = at(a, startA, i), q = at(b, startB, j);
+        sum.emplace_back(p.X + q.X, p.Y + q.Y);
+        const IntPoint p1 = at(a, startA, i + 1), q1 = at(b, startB, j + 1);
+        const long double turn =
+            (long double)(p1.X - p.X) * (q1.Y - q.Y) - (long double)(p1.Y - p.Y) * (q1.X - q.X);
+        if (turn >= 0 && i < n) ++i;
+        if (turn <= 0 && j < m) ++j;
+    }
+    return sum;
+}
+
+bool insideTriangle(const IntPoint& p, const IntPoint& a, const IntPoint& b, const IntPoint& c) {
+    return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
+}
+
+// A counter-clockwise polygon cut into convex parts: cut into triangles by
+// clipping ears, then neighbouring parts joined while they stay convex
+// (Hertel and Mehlhorn). Nothing when the polygon defeats the ear clipping.
+std::vector<Path> convexParts(const Path& path) {
+    if (isConvex(path)) return {path};
+    std::vector<std::size_t> left(path.size());
+    for (std::size_t i = 0; i < left.size(); ++i) left[i] = i;
+    std::vector<std::vector<std::size_t>> parts;
+    while (left.size() > 3) {
+        const std::size_t n = left.size();
+        bool clipped = false;
+        for (std::size_t k = 0; k < n && !clipped; ++k) {
+            const std::size_t a = left[(k + n - 1) % n], b = left[k], c = left[(k + 1) % n];
+            if (cross(path[a], path[b], path[c]) <= 0) continue;
+            bool empty = true;
+            for (std::size_t other : left) {
+                if (other == a || other == b || other == c) continue;
+                if (insideTriangle(path[other], path[a], path[b], path[c])) empty = false;
+            }
+            if (!empty) continue;
+            parts.push_back({a, b, c});
+            left.erase(left.begin() + std::ptrdiff_t(k));
+            clipped = true;
+        }
+        if (!clipped) return {};
+    }
+    parts.push_back(left);
+
+    const auto convex = [&](const std::vector<std::size_t>& part) {
+        const std::size_t n = part.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (cross(path[part[i]], path[part[(i + 1) % n]], path[part[(i + 2) % n]]) < 0)
+                return false;
+        return true;
+    };
+    // `a` holds the edge u→v and `b` the edge v→u: both joined along it.
+    const auto joined = [](const std::vector<std::size_t>& a, std::size_t at,
+                           const std::vector<std::size_t>& b, std::size_t from) {
+        std::vector<std::size_t> result;
+        for (std::size_t i = 1; i <= a.size(); ++i) result.push_back(a[(at + i) % a.size()]);
+        for (std::size_t i = 2; i < b.size(); ++i) result.push_back(b[(from + i) % b.size()]);
+        return result;
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t p = 0; p < parts.size() && !merged; ++p) {
+            for (std::size_t q = p + 1; q < parts.size() && !merged; ++q) {
+                const std::vector<std::size_t>& a = parts[p];
+                const std::vector<std::size_t>& b = parts[q];
+                for (std::size_t i = 0; i < a.size() && !merged; ++i) {
+                    const std::size_t u = a[i], v = a[(i + 1) % a.size()];
+                    for (std::size_t j = 0; j < b.size() && !merged; ++j) {
+                        if (b[j] != v || b[(j + 1) % b.size()] != u) continue;
+                        std::vector<std::size_t> whole = joined(a, i, b, j);
+                        if (!convex(whole)) continue;
+                        parts[p] = std::move(whole);
+                        parts.erase(parts.begin() + std::ptrdiff_t(q));
+                        merged = true;
+                    }
+                }
+            }
+        }
+    }
+    std::vector<Path> result;
+    for (const std::vector<std::size_t>& part : parts) {
+        Path convexPart;
+        for (std::size_t i : part) convexPart.push_back(path[i]);
+        result.push_back(std::move(convexPart));
+    }
+    return result;
+}
+
+Path turnedAbout(const Path& path) {
+    Path turned(path.size());
+    std::transform(path.begin(), path.end(), turned.begin(),
+                   [](const IntPoint& p) { return IntPoint(-p.X, -p.Y); });
+    return turned;
+}
+
 // The places of `orbiting`'s origin where it would come inside `fixed` (at the
 // origin) or nearer than the gap: the Minkowski sum of one with the other
-// turned about. Clipper sums the two boundaries, which leaves out the places
-// where one lies wholly inside the other; a copy of each, moved by a corner of
-// the other, fills them.
+// turned about, the union of the sums of their convex parts.
+Paths noFitPolygon(const std::vector<Path>& fixed, const std::vector<Path>& orbitingTurned) {
+    if (fixed.size() == 1 && orbitingTurned.size() == 1)
+        return {convexSum(fixed[0], orbitingTurned[0])};
+    Paths sums;
+    for (const Path& a : fixed)
+        for (const Path& b : orbitingTurned) sums.push_back(convexSum(a, b));
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(sums, ClipperLib::ptSubject, true);
+    Paths result;
+    clipper.Execute(ClipperLib::ctUnion, result, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    return result;
+}
+
+// Clipper's sum of the two boundaries, which leaves out the places where one
+// lies wholly inside the other; a copy of each, moved by a corner of the
+// other, fills them. For outlines the ear clipping cannot cut.
 Paths noFitPolygon(const Path& fixed, const Path& orbiting) {
-    Path turned(orbiting.size());
-    std::transform(orbiting.begin(), orbiting.end(), turned.begin(),
-                   [](const IntPoint& p) { return IntPoint(-p.X, -p.Y); });
+    const Path turned = turnedAbout(orbiting);
     Paths sum;
     ClipperLib::MinkowskiSum(turned, fixed, sum, true);
     Path fixedInside = fixed, orbitingInside = turned;
@@ -159,6 +295,13 @@ struct Placed {
 struct Layout {
     std::vector<Placed> placed;
     cInt length = 0;
+    // The pieces' tops added up: of two layouts as long, the one lower on the
+    // whole leaves more room at the end and is the better start for the search.
+    double tops = 0;
+
+    bool betterThan(const Layout& other) const {
+        return length < other.length || (length == other.length && tops < other.tops);
+    }
 };
 
 Outline transformed(const Outline& outline, double degrees, bool mirrored) {
@@ -224,21 +367,37 @@ public:
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
         const int searches = std::max(1, request_.searches);
 
-        std::optional<Layout> best;
-        std::vector<std::size_t> bestOrder;
+        // The search walks from layout to layout, now and then to a longer one,
+        // less and less often as it goes, so that it does not stay stuck at the
+        // first order no single change improves.
+        std::optional<Layout> best, current;
+        std::vector<std::size_t> currentOrder;
         std::mt19937 random(1);
         for (int search = 0; search < searches; ++search) {
             std::vector<std::size_t> tried = startingOrder(search, order);
-            if (tried.empty()) tried = mutated(bestOrder, random);
-            const cInt bound = best ? best->length : std::numeric_limits<cInt>::max();
+            const bool starting = !tried.empty();
+            if (!starting) tried = mutated(currentOrder, random);
+            const cInt bound =
+                current ? current->length + current->length / 20 : std::numeric_limits<cInt>::max();
             std::optional<Layout> layout = laidOut(tried, bound);
             if (cancelled()) {
                 result.cancelled = true;
                 break;
             }
-            if (layout && (!best || layout->length < best->length)) {
-                best = std::move(layout);
-                bestOrder = tried;
+            if (layout) {
+                bool accepted = !current || !current->betterThan(*layout);
+                if (!accepted && !starting) {
+                    const double heat =
+                        0.01 * double(current->length) * (1 - double(search) / searches);
+                    const double worse = double(layout->length - current->length);
+                    accepted =
+                        heat > 0 && double(random()) / random.max() < std::exp(-worse / heat);
+                }
+                if (!best || !best->betterThan(*layout)) best = layout;
+                if (accepted || (starting && best->length == layout->length)) {
+                    current = std::move(layout);
+                    currentOrder = tried;
+                }
             }
             if (control_.progress) control_.progress(search + 1, searches);
         }
@@ -323,6 +482,8 @@ private:
                 *std::max_element(spaced.begin(), spaced.end(), [](const Path& a, const Path& b) {
                     return std::abs(ClipperLib::Area(a)) < std::abs(ClipperLib::Area(b));
                 });
+            shape.parts = convexParts(shape.spacing);
+            for (const Path& part : shape.parts) shape.turnedParts.push_back(turnedAbout(part));
             result.push_back(shapes_.size());
             shapes_.push_back(std::move(shape));
         }
@@ -362,15 +523,21 @@ private:
         }
     }
 
-    // The best order so far with two pieces of different items swapped.
+    // The best order so far changed a little: two pieces of different items
+    // swapped, once to three times, or one piece moved to another place.
     std::vector<std::size_t> mutated(std::vector<std::size_t> order, std::mt19937& random) const {
         if (order.size() < 2) return order;
-        for (int attempt = 0; attempt < 8; ++attempt) {
+        const int changes = 1 + int(random() % 3);
+        for (int change = 0; change < changes; ++change) {
             const std::size_t a = random() % order.size();
             const std::size_t b = random() % order.size();
-            if (copies_[order[a]].item != copies_[order[b]].item) {
+            if (copies_[order[a]].item == copies_[order[b]].item) continue;
+            if (random() % 2 == 0) {
                 std::swap(order[a], order[b]);
-                break;
+            } else {
+                const std::size_t moved = order[a];
+                order.erase(order.begin() + std::ptrdiff_t(a));
+                order.insert(order.begin() + std::ptrdiff_t(b), moved);
             }
         }
         return order;
@@ -379,7 +546,12 @@ private:
     const Paths& noFit(std::size_t fixed, std::size_t orbiting) {
         const std::size_t key = fixed * shapes_.size() + orbiting;
         std::optional<Paths>& cached = noFitCache_[key];
-        if (!cached) cached = noFitPolygon(shapes_[fixed].spacing, shapes_[orbiting].spacing);
+        if (!cached) {
+            const Shape& a = shapes_[fixed];
+            const Shape& b = shapes_[orbiting];
+            cached = a.parts.empty() || b.parts.empty() ? noFitPolygon(a.spacing, b.spacing)
+                                                        : noFitPolygon(a.parts, b.turnedParts);
+        }
         return *cached;
     }
 
@@ -391,27 +563,32 @@ private:
             if (cancelled()) return std::nullopt;
             std::optional<Placed> best;
             std::tuple<cInt, cInt, cInt> bestScore;
+            cInt newLength = 0, bestTop = 0;
             for (std::size_t shape : copies_[copy].shapes) {
                 const std::optional<IntPoint> at = lowestPlace(layout, shape);
                 if (!at) continue;
                 const Shape& s = shapes_[shape];
-                const std::tuple<cInt, cInt, cInt> score{std::max(layout.length, at->Y + s.maxY),
-                                                         at->Y + s.minY, at->X + s.minX};
+                const cInt top = at->Y + s.maxY;
+                const cInt length = std::max(layout.length, top);
+                // The shortest cloth so far, then the lowest, then the leftmost.
+                const std::tuple<cInt, cInt, cInt> score{length, at->Y + s.minY, at->X + s.minX};
                 if (!best || score < bestScore) {
                     best = Placed{copy, shape, *at};
                     bestScore = score;
+                    newLength = length;
+                    bestTop = top;
                 }
             }
             if (!best) throw std::logic_error("a piece that fits the width found no place");
-            layout.length = std::get<0>(bestScore);
+            layout.length = newLength;
+            layout.tops += double(bestTop);
             layout.placed.push_back(*best);
-            if (layout.length >= bound) return std::nullopt;
+            if (layout.length > bound) return std::nullopt;
         }
         return layout;
     }
 
-    // Where `shape`'s origin goes: the free place with the lowest top, then
-    // the lowest bottom, then nearest the left edge.
+    // Where `shape`'s origin goes: the lowest free place, then the leftmost.
     std::optional<IntPoint> lowestPlace(const Layout& layout, std::size_t shape) {
         const Shape& s = shapes_[shape];
         const cInt left = -s.minX, right = std::max(left, width_ - s.maxX);
