@@ -34,6 +34,8 @@ using ClipperLib::Paths;
 // keep Clipper on its fast 64-bit products (ten kilometres within its range).
 constexpr double unitsPerCm = 1e5;
 constexpr double largestCoordinate = 1e6;  // cm
+// Far beyond any order of garments, and still laid out in minutes.
+constexpr long long largestPieceCount = 5000;
 
 // Pieces meant to touch (three 50 cm panels on 150 cm cloth) leave no free area
 // between them, and a free place without area is lost to Clipper; each no-fit
@@ -335,10 +337,16 @@ void validate(const NestRequest& request) {
         throw std::invalid_argument("the width must be a positive number of centimetres");
     if (!finite(request.gap) || request.gap < 0)
         throw std::invalid_argument("the gap must not be negative");
+    long long pieces = 0;
     for (const NestItem& item : request.items) {
         const std::string which = "item '" + item.name + "': ";
         if (item.count < 0) throw std::invalid_argument(which + "a negative count");
+        pieces += item.count;
+        if (pieces > largestPieceCount)
+            throw std::invalid_argument("more than " + std::to_string(largestPieceCount) +
+                                        " pieces");
         if (item.rotations.empty()) throw std::invalid_argument(which + "no allowed turn");
+        if (item.rotations.size() > 360) throw std::invalid_argument(which + "more than 360 turns");
         for (double r : item.rotations)
             if (!std::isfinite(r) || std::abs(r) > 3600)
                 throw std::invalid_argument(which + "a turn out of range");

@@ -334,6 +334,10 @@ void NestingTest::refusesWhatCannotBeLaidOut_data() {
     QTest::newRow("no turn") << NestRequest{100, 0, {item("x", rectangle(1, 1), 1, {})}};
     QTest::newRow("two corners") << NestRequest{100, 0, {item("x", {{0, 0}, {1, 1}}, 1)}};
     QTest::newRow("no area") << NestRequest{100, 0, {item("x", {{0, 0}, {1, 1}, {2, 2}}, 1)}};
+    QTest::newRow("too many pieces") << NestRequest{
+        100, 0, {item("x", rectangle(1, 1), 3000), item("y", rectangle(1, 1), 3000)}};
+    QTest::newRow("too many turns")
+        << NestRequest{100, 0, {item("x", rectangle(1, 1), 1, std::vector<double>(361, 0))}};
     QTest::newRow("corner far away")
         << NestRequest{100, 0, {item("x", {{0, 0}, {1e300, 0}, {0, 1}}, 1)}};
 }

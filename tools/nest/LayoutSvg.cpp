@@ -40,18 +40,28 @@ QByteArray layoutToSvg(const nesting::NestRequest& request, const nesting::NestR
                .arg(margin)
                .arg(length, 0, 'f', 3)
                .arg(width, 0, 'f', 3);
-    const double fontSize = std::clamp(width / 40, 1.2, 4.0);
+    const double largestFont = std::clamp(width / 40, 1.2, 4.0);
     for (const nesting::Placement& placement : result.placements) {
         QString points;
         double left = placement.outline[0].x, right = left, bottom = placement.outline[0].y,
                top = bottom;
-        for (const nesting::Point& p : placement.outline) {
+        // The name goes at the piece's centre of area, where a triangle has room.
+        nesting::Point centre;
+        const double area = nesting::signedArea(placement.outline);
+        for (std::size_t i = 0, n = placement.outline.size(); i < n; ++i) {
+            const nesting::Point& p = placement.outline[i];
+            const nesting::Point& q = placement.outline[(i + 1) % n];
             points += at(p) + ' ';
             left = std::min(left, p.x);
             right = std::max(right, p.x);
             bottom = std::min(bottom, p.y);
             top = std::max(top, p.y);
+            const double twice = p.x * q.y - q.x * p.y;
+            centre.x += (p.x + q.x) * twice / (6 * area);
+            centre.y += (p.y + q.y) * twice / (6 * area);
         }
+        const double fontSize =
+            std::clamp(std::min(right - left, top - bottom) / 4, 0.6, largestFont);
         const QString name = QString::fromStdString(request.items[placement.item].name);
         svg +=
             QStringLiteral("<g><title>%1 %2</title>\n").arg(escaped(name)).arg(placement.copy + 1);
@@ -59,7 +69,6 @@ QByteArray layoutToSvg(const nesting::NestRequest& request, const nesting::NestR
             QStringLiteral(
                 "<polygon points=\"%1\" fill=\"%2\" stroke=\"#202020\" stroke-width=\"0.15\"/>\n")
                 .arg(points.trimmed(), placement.mirrored ? "#c9d9ec" : "#e8d3b0");
-        const nesting::Point centre{(left + right) / 2, (bottom + top) / 2};
         const QString position = at(centre);
         const qsizetype comma = position.indexOf(',');
         svg += QStringLiteral(
