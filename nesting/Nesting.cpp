@@ -18,6 +18,7 @@
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace tavelin::nesting {
 
@@ -121,6 +122,8 @@ struct Shape {
     std::vector<Path> parts, turnedParts;  // `spacing` in convex parts, and turned about
     cInt minX = 0, maxX = 0, minY = 0, maxY = 0;
     double left = 0, right = 0, bottom = 0;  // the outline's bounds in cm
+    cInt spacingBottom = 0,
+         spacingReach = 0;  // `spacing`'s lowest y, and how far above `path` it goes
 };
 
 long double cross(const IntPoint& o, const IntPoint& a, const IntPoint& b) {
@@ -365,7 +368,6 @@ public:
     Nester(const NestRequest& request, const NestControl& control)
         : request_(request), control_(control), width_(toUnits(request.width)) {
         makeShapes();
-        noFitCache_.resize(shapes_.size() * shapes_.size());
     }
 
     NestResult run() {
@@ -490,6 +492,13 @@ private:
                 *std::max_element(spaced.begin(), spaced.end(), [](const Path& a, const Path& b) {
                     return std::abs(ClipperLib::Area(a)) < std::abs(ClipperLib::Area(b));
                 });
+            shape.spacingBottom = shape.spacingReach = shape.spacing[0].Y;
+            for (const IntPoint& p : shape.spacing) {
+                shape.spacingBottom = std::min(shape.spacingBottom, p.Y);
+                shape.spacingReach = std::max(shape.spacingReach, p.Y);
+            }
+            shape.spacingReach -= shape.maxY;
+            reach_ = std::max(reach_, shape.spacingReach);
             shape.parts = convexParts(shape.spacing);
             for (const Path& part : shape.parts) shape.turnedParts.push_back(turnedAbout(part));
             result.push_back(shapes_.size());
@@ -552,15 +561,15 @@ private:
     }
 
     const Paths& noFit(std::size_t fixed, std::size_t orbiting) {
-        const std::size_t key = fixed * shapes_.size() + orbiting;
-        std::optional<Paths>& cached = noFitCache_[key];
-        if (!cached) {
+        const auto [found, added] = noFitCache_.try_emplace(fixed * shapes_.size() + orbiting);
+        if (added) {
             const Shape& a = shapes_[fixed];
             const Shape& b = shapes_[orbiting];
-            cached = a.parts.empty() || b.parts.empty() ? noFitPolygon(a.spacing, b.spacing)
-                                                        : noFitPolygon(a.parts, b.turnedParts);
+            found->second = a.parts.empty() || b.parts.empty()
+                                ? noFitPolygon(a.spacing, b.spacing)
+                                : noFitPolygon(a.parts, b.turnedParts);
         }
-        return *cached;
+        return found->second;
     }
 
     // Each copy in `order` at its lowest free place in the best of its turns;
@@ -600,7 +609,8 @@ private:
     std::optional<IntPoint> lowestPlace(const Layout& layout, std::size_t shape) {
         const Shape& s = shapes_[shape];
         const cInt left = -s.minX, right = std::max(left, width_ - s.maxX);
-        const cInt bottom = -s.minY, top = layout.length - s.minY + toUnits(1);
+        // Free for certain: the piece and its gap above every piece and its gap.
+        const cInt bottom = -s.minY, top = layout.length + reach_ - s.spacingBottom + toUnits(1);
         // A little wider than the strip, so a piece as wide as it has room.
         const Path inside{{left - touchingSlack, bottom - touchingSlack},
                           {right + touchingSlack, bottom - touchingSlack},
@@ -670,7 +680,8 @@ private:
     std::vector<Shape> shapes_;
     std::vector<Copy> copies_;
     std::vector<TooWide> tooWide_;
-    std::vector<std::optional<Paths>> noFitCache_;
+    cInt reach_ = 0;  // the most any piece's gap reaches above it
+    std::unordered_map<std::size_t, Paths> noFitCache_;
 };
 
 }  // namespace

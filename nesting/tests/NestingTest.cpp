@@ -221,6 +221,7 @@ void NestingTest::obeysEveryRule_data() {
     QTest::newRow("garment at 150 cm") << NestRequest{150, 0, garment()} << 0.0;
     QTest::newRow("garment at 90 cm, 5 mm apart") << NestRequest{90, 0.5, garment()} << 0.0;
     QTest::newRow("garment at 110 cm, one search") << NestRequest{110, 0.3, garment(), 1} << 0.0;
+    QTest::newRow("garment at 150 cm, 3 cm apart") << NestRequest{150, 3, garment()} << 0.0;
     QTest::newRow("L shapes in four turns")
         << NestRequest{60, 0, {item("уголок", lShape(30, 40, 8), 10, {0, 90, 180, 270})}} << 0.0;
     QTest::newRow("crescents") << NestRequest{100, 0.2, {item("серп", crescent(40, 9, 30), 6)}}
