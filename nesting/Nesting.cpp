@@ -120,6 +120,8 @@ struct Shape {
     Path path;        // the same in units
     Path spacing;     // the outline grown by half the gap, for the no-fit polygons
     std::vector<Path> parts, turnedParts;  // `spacing` in convex parts, and turned about
+    double turn = 0;                       // `rotation` within 0–360°
+    std::optional<std::size_t> opposite;   // the same turned by a half turn
     cInt minX = 0, maxX = 0, minY = 0, maxY = 0;
     double left = 0, right = 0, bottom = 0;  // the outline's bounds in cm
     cInt spacingBottom = 0,
@@ -464,10 +466,25 @@ private:
             shape.rotation = rotation;
             shape.mirrored = mirrored;
             shape.outline = transformed(description.outline, rotation, mirrored);
-            for (const Point& p : shape.outline)
-                shape.path.emplace_back(toUnits(p.x), toUnits(p.y));
-            ClipperLib::CleanPolygon(shape.path);
-            if (shape.path.size() < 3) continue;
+            // A half turn of a shape already made is its exact negative, and so
+            // are their no-fit polygons: computed once for both.
+            const auto halfTurned = std::find_if(result.begin(), result.end(), [&](std::size_t i) {
+                return shapes_[i].turn == std::fmod(normal + 180, 360);
+            });
+            if (halfTurned != result.end()) {
+                const Shape& other = shapes_[*halfTurned];
+                shape.opposite = *halfTurned;
+                shape.path = turnedAbout(other.path);
+                shape.spacing = turnedAbout(other.spacing);
+                shape.parts = other.turnedParts;
+                shape.turnedParts = other.parts;
+            } else {
+                for (const Point& p : shape.outline)
+                    shape.path.emplace_back(toUnits(p.x), toUnits(p.y));
+                ClipperLib::CleanPolygon(shape.path);
+                if (shape.path.size() < 3) continue;
+            }
+            shape.turn = normal;
             shape.minX = shape.maxX = shape.path[0].X;
             shape.minY = shape.maxY = shape.path[0].Y;
             for (const IntPoint& p : shape.path) {
@@ -484,14 +501,18 @@ private:
                 shape.bottom = std::min(shape.bottom, p.y);
             }
             if (shape.right - shape.left > request_.width) continue;
-            const auto [simple, deviation] = simplified(shape.path);
-            const Paths spaced =
-                grown(simple, request_.gap * unitsPerCm / 2 + deviation - touchingSlack / 2.0);
-            if (spaced.empty()) continue;
-            shape.spacing =
-                *std::max_element(spaced.begin(), spaced.end(), [](const Path& a, const Path& b) {
-                    return std::abs(ClipperLib::Area(a)) < std::abs(ClipperLib::Area(b));
-                });
+            if (!shape.opposite) {
+                const auto [simple, deviation] = simplified(shape.path);
+                const Paths spaced =
+                    grown(simple, request_.gap * unitsPerCm / 2 + deviation - touchingSlack / 2.0);
+                if (spaced.empty()) continue;
+                shape.spacing = *std::max_element(
+                    spaced.begin(), spaced.end(), [](const Path& a, const Path& b) {
+                        return std::abs(ClipperLib::Area(a)) < std::abs(ClipperLib::Area(b));
+                    });
+                shape.parts = convexParts(shape.spacing);
+                for (const Path& part : shape.parts) shape.turnedParts.push_back(turnedAbout(part));
+            }
             shape.spacingBottom = shape.spacingReach = shape.spacing[0].Y;
             for (const IntPoint& p : shape.spacing) {
                 shape.spacingBottom = std::min(shape.spacingBottom, p.Y);
@@ -499,8 +520,7 @@ private:
             }
             shape.spacingReach -= shape.maxY;
             reach_ = std::max(reach_, shape.spacingReach);
-            shape.parts = convexParts(shape.spacing);
-            for (const Path& part : shape.parts) shape.turnedParts.push_back(turnedAbout(part));
+            if (shape.opposite) shapes_[*shape.opposite].opposite = shapes_.size();
             result.push_back(shapes_.size());
             shapes_.push_back(std::move(shape));
         }
@@ -562,14 +582,20 @@ private:
 
     const Paths& noFit(std::size_t fixed, std::size_t orbiting) {
         const auto [found, added] = noFitCache_.try_emplace(fixed * shapes_.size() + orbiting);
-        if (added) {
-            const Shape& a = shapes_[fixed];
-            const Shape& b = shapes_[orbiting];
-            found->second = a.parts.empty() || b.parts.empty()
-                                ? noFitPolygon(a.spacing, b.spacing)
-                                : noFitPolygon(a.parts, b.turnedParts);
+        Paths& noFit = found->second;
+        if (!added) return noFit;
+        const Shape& a = shapes_[fixed];
+        const Shape& b = shapes_[orbiting];
+        if (a.opposite && b.opposite) {
+            const auto known = noFitCache_.find(*a.opposite * shapes_.size() + *b.opposite);
+            if (known != noFitCache_.end()) {
+                for (const Path& path : known->second) noFit.push_back(turnedAbout(path));
+                return noFit;
+            }
         }
-        return found->second;
+        noFit = a.parts.empty() || b.parts.empty() ? noFitPolygon(a.spacing, b.spacing)
+                                                   : noFitPolygon(a.parts, b.turnedParts);
+        return noFit;
     }
 
     // Each copy in `order` at its lowest free place in the best of its turns;
