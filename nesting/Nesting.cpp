@@ -604,35 +604,29 @@ private:
         Layout layout;
         for (std::size_t copy : order) {
             if (cancelled()) return std::nullopt;
-            std::optional<Placed> best;
-            std::tuple<cInt, cInt, cInt> bestScore;
-            cInt newLength = 0, bestTop = 0;
+            std::optional<Place> best;
             for (std::size_t shape : copies_[copy].shapes) {
-                const std::optional<IntPoint> at = lowestPlace(layout, shape);
-                if (!at) continue;
-                const Shape& s = shapes_[shape];
-                const cInt top = at->Y + s.maxY;
-                const cInt length = std::max(layout.length, top);
-                // The shortest cloth so far, then the lowest, then the leftmost.
-                const std::tuple<cInt, cInt, cInt> score{length, at->Y + s.minY, at->X + s.minX};
-                if (!best || score < bestScore) {
-                    best = Placed{copy, shape, *at};
-                    bestScore = score;
-                    newLength = length;
-                    bestTop = top;
-                }
+                const std::optional<Place> place = bestPlace(layout, shape);
+                if (place && (!best || place->score < best->score)) best = place;
             }
             if (!best) throw std::logic_error("a piece that fits the width found no place");
-            layout.length = newLength;
-            layout.tops += double(bestTop);
-            layout.placed.push_back(*best);
+            const Shape& s = shapes_[best->shape];
+            layout.length = std::max(layout.length, best->at.Y + s.maxY);
+            layout.tops += double(best->at.Y + s.maxY);
+            layout.placed.push_back({copy, best->shape, best->at});
             if (layout.length > bound) return std::nullopt;
         }
         return layout;
     }
 
-    // Where `shape`'s origin goes: the lowest free place, then the leftmost.
-    std::optional<IntPoint> lowestPlace(const Layout& layout, std::size_t shape) {
+    struct Place {
+        std::size_t shape = 0;
+        IntPoint at;
+        // The shortest cloth so far, then the nearest its start, then its left edge.
+        std::tuple<cInt, cInt, cInt> score;
+    };
+
+    std::optional<Place> bestPlace(const Layout& layout, std::size_t shape) {
         const Shape& s = shapes_[shape];
         const cInt left = -s.minX, right = std::max(left, width_ - s.maxX);
         // Free for certain: the piece and its gap above every piece and its gap.
@@ -656,17 +650,14 @@ private:
         Paths free;
         clipper.Execute(ClipperLib::ctDifference, free, ClipperLib::pftNonZero,
                         ClipperLib::pftNonZero);
-        std::optional<IntPoint> best;
-        std::tuple<cInt, cInt> bestScore;
+        std::optional<Place> best;
         for (const Path& path : free) {
             for (IntPoint p : path) {
                 p.X = std::clamp(p.X, left, right);
                 p.Y = std::max(p.Y, bottom);
-                const std::tuple<cInt, cInt> score{p.Y, p.X};
-                if (!best || score < bestScore) {
-                    best = p;
-                    bestScore = score;
-                }
+                const std::tuple<cInt, cInt, cInt> score{std::max(layout.length, p.Y + s.maxY),
+                                                         p.Y + s.minY, p.X + s.minX};
+                if (!best || score < best->score) best = Place{shape, p, score};
             }
         }
         return best;

@@ -39,7 +39,7 @@ struct NestRequest {
     std::vector<NestItem> items;
     // How many orders of the pieces are laid out in search of the shortest;
     // the time grows with it, the result stays the same for the same input.
-    int searches = 12;
+    int searches = 30;
 };
 
 // A copy as laid: its item's outline mirrored (x → −x) when `mirrored`, then

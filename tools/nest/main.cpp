@@ -31,7 +31,7 @@ const char usage[] =
     "\n"
     "  --svg OUT     also write the layout drawn to scale\n"
     "  --searches N  lay out N orders of the pieces and keep the shortest\n"
-    "                (default 12; more searches longer)\n"
+    "                (default 30; more take longer)\n"
     "\n"
     "Exit status: 0 when every piece was placed; 1 when a piece is wider than the\n"
     "cloth in every allowed turn (each is named on standard error, the others\n"
