@@ -146,6 +146,28 @@ void summariseStore(Summary& summary) {
     }
 }
 
+void summariseNesting(Summary& summary) {
+    for (const char* width : {"90", "110", "150"}) {
+        const std::string name = std::string("NestGarment/") + width;
+        if (!summary.has(name)) continue;
+        const Result& nest = summary[name];
+        const auto& counter = nest.counters;
+        summary.row(format("Cutting layout of a garment, %.0f pieces at %s cm",
+                           counter.at("pieces"), width),
+                    format("%.1f ms, %.0f %% of the cloth used", nest.seconds * 1e3,
+                           counter.at("used") * 100),
+                    "≤ 100 ms", nest.seconds <= 0.1);
+        const double ratio = counter.at("length") / counter.at("shelf");
+        summary.row(
+            format("Its length against a shelf packing of the bounding boxes, %s cm", width),
+            format("%.2f × (%.1f / %.1f cm; area ÷ width %.1f cm)", ratio, counter.at("length"),
+                   counter.at("shelf"), counter.at("bound")),
+            "≤ 0.85 ×, ≥ area ÷ width, all placed",
+            ratio <= 0.85 && counter.at("length") >= counter.at("bound") &&
+                counter.at("placed") == counter.at("pieces"));
+    }
+}
+
 void summarise(Summary& summary) {
     if (summary.has("EvaluateFormulas")) {
         const Result& evaluation = summary["EvaluateFormulas"];
@@ -160,6 +182,7 @@ void summarise(Summary& summary) {
     }
     summariseShow(summary);
     summariseStore(summary);
+    summariseNesting(summary);
 }
 
 }  // namespace

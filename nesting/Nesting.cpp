@@ -1,0 +1,721 @@
+// The layout engine: no-fit polygons from Clipper's Minkowski sums, each piece
+// put at the lowest free place, and a search over the order of the pieces.
+//
+// Why this and not libnest2d (the other nesting engine Debian offers): its
+// no-fit polygons are exact only for convex shapes, so concave pieces (an
+// L-shaped gusset, a curved sleeve head) overlapped; it may leave a piece
+// unplaced without saying so; and it is heavy to build. A Minkowski sum of two
+// polygons is exact for concave ones too, and a bottom-left placement over the
+// sums is small enough to read whole.
+
+#include "Nesting.h"
+
+#include <algorithm>
+#include <clipper.hpp>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace tavelin::nesting {
+
+namespace {
+
+using ClipperLib::cInt;
+using ClipperLib::IntPoint;
+using ClipperLib::Path;
+using ClipperLib::Paths;
+
+// Clipper computes on integers, exactly; centimetres become whole tenths of a
+// micrometre at its door and come back as centimetres. Pieces meant to touch
+// then meet to well under a micrometre, and a hundred metres of cloth still
+// keep Clipper on its fast 64-bit products (ten kilometres within its range).
+constexpr double unitsPerCm = 1e5;
+constexpr double largestCoordinate = 1e6;  // cm
+// Far beyond any order of garments, and still laid out in minutes.
+constexpr long long largestPieceCount = 5000;
+
+// Pieces meant to touch (three 50 cm panels on 150 cm cloth) leave no free area
+// between them, and a free place without area is lost to Clipper; each no-fit
+// polygon is drawn this much smaller, so touching pieces may overlap by at most it.
+constexpr cInt touchingSlack = 2;  // units
+
+// Curves come as many short edges; simplified to this deviation, and grown by
+// what was cut away, they nest much faster and never closer.
+constexpr double simplifyTolerance = 0.1 * unitsPerCm;
+
+cInt toUnits(double cm) { return static_cast<cInt>(std::llround(cm * unitsPerCm)); }
+
+double distanceToSegment(const IntPoint& p, const IntPoint& a, const IntPoint& b) {
+    const double dx = double(b.X - a.X), dy = double(b.Y - a.Y);
+    const double px = double(p.X - a.X), py = double(p.Y - a.Y);
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? (px * dx + py * dy) / length2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(px - t * dx, py - t * dy);
+}
+
+// Douglas–Peucker on the open chain path[first..last] (indices modulo size);
+// marks the corners kept and returns the largest distance of one dropped.
+double simplifyChain(const Path& path, std::size_t first, std::size_t last,
+                     std::vector<bool>& keep) {
+    const std::size_t n = path.size();
+    double farthest = -1;
+    std::size_t farthestAt = first;
+    for (std::size_t i = (first + 1) % n; i != last; i = (i + 1) % n) {
+        const double d = distanceToSegment(path[i], path[first], path[last]);
+        if (d > farthest) {
+            farthest = d;
+            farthestAt = i;
+        }
+    }
+    if (farthest < 0) return 0;
+    if (farthest <= simplifyTolerance) return farthest;
+    keep[farthestAt] = true;
+    return std::max(simplifyChain(path, first, farthestAt, keep),
+                    simplifyChain(path, farthestAt, last, keep));
+}
+
+// The polygon with fewer corners, and how far the dropped ones lay from it.
+std::pair<Path, double> simplified(const Path& path) {
+    const std::size_t n = path.size();
+    std::size_t opposite = 0;
+    double farthest = -1;
+    for (std::size_t i = 1; i < n; ++i) {
+        const double d = std::hypot(double(path[i].X - path[0].X), double(path[i].Y - path[0].Y));
+        if (d > farthest) {
+            farthest = d;
+            opposite = i;
+        }
+    }
+    std::vector<bool> keep(n, false);
+    keep[0] = keep[opposite] = true;
+    const double deviation =
+        std::max(simplifyChain(path, 0, opposite, keep), simplifyChain(path, opposite, 0, keep));
+    Path result;
+    for (std::size_t i = 0; i < n; ++i)
+        if (keep[i]) result.push_back(path[i]);
+    if (result.size() < 3 || std::abs(ClipperLib::Area(result)) <= 0) return {path, 0};
+    return {result, deviation};
+}
+
+Paths grown(const Path& path, double delta) {
+    ClipperLib::ClipperOffset offset(2.0);
+    // Mitred corners lie beyond the round ones, so the distance kept is never less.
+    offset.AddPath(path, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    Paths result;
+    offset.Execute(result, delta);
+    return result;
+}
+
+// One way a copy can lie: its item's outline mirrored or not and turned.
+struct Shape {
+    std::size_t item = 0;
+    double rotation = 0;
+    bool mirrored = false;
+    Outline outline;  // cm, counter-clockwise
+    Path path;        // the same in units
+    Path spacing;     // the outline grown by half the gap, for the no-fit polygons
+    std::vector<Path> parts, turnedParts;  // `spacing` in convex parts, and turned about
+    double turn = 0;                       // `rotation` within 0–360°
+    std::optional<std::size_t> opposite;   // the same turned by a half turn
+    cInt minX = 0, maxX = 0, minY = 0, maxY = 0;
+    double left = 0, right = 0, bottom = 0;  // the outline's bounds in cm
+    cInt spacingBottom = 0,
+         spacingReach = 0;  // `spacing`'s lowest y, and how far above `path` it goes
+};
+
+long double cross(const IntPoint& o, const IntPoint& a, const IntPoint& b) {
+    // Long doubles hold these products exactly over the whole coordinate range.
+    return (long double)(a.X - o.X) * (b.Y - o.Y) - (long double)(a.Y - o.Y) * (b.X - o.X);
+}
+
+bool isConvex(const Path& path) {
+    const std::size_t n = path.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (cross(path[i], path[(i + 1) % n], path[(i + 2) % n]) < 0) return false;
+    return true;
+}
+
+// The Minkowski sum of two convex counter-clockwise polygons: their edges
+// merged in the order of their directions, starting from both lowest corners.
+Path convexSum(const Path& a, const Path& b) {
+    const auto lowest = [](const Path& path) {
+        return std::size_t(std::min_element(path.begin(), path.end(),
+                                            [](const IntPoint& p, const IntPoint& q) {
+                                                return std::tie(p.Y, p.X) < std::tie(q.Y, q.X);
+                                            }) -
+                           path.begin());
+    };
+    const std::size_t n = a.size(), m = b.size(), startA = lowest(a), startB = lowest(b);
+    const auto at = [](const Path& path, std::size_t start, std::size_t i) {
+        return path[(start + i) % path.size()];
+    };
+    Path sum;
+    std::size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        const IntPoint p = at(a, startA, i), q = at(b, startB, j);
+        sum.emplace_back(p.X + q.X, p.Y + q.Y);
+        const IntPoint p1 = at(a, startA, i + 1), q1 = at(b, startB, j + 1);
+        const long double turn =
+            (long double)(p1.X - p.X) * (q1.Y - q.Y) - (long double)(p1.Y - p.Y) * (q1.X - q.X);
+        if (turn >= 0 && i < n) ++i;
+        if (turn <= 0 && j < m) ++j;
+    }
+    return sum;
+}
+
+bool insideTriangle(const IntPoint& p, const IntPoint& a, const IntPoint& b, const IntPoint& c) {
+    return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
+}
+
+// A counter-clockwise polygon cut into convex parts: cut into triangles by
+// clipping ears, then neighbouring parts joined while they stay convex
+// (Hertel and Mehlhorn). Nothing when the polygon defeats the ear clipping.
+std::vector<Path> convexParts(const Path& path) {
+    if (isConvex(path)) return {path};
+    std::vector<std::size_t> left(path.size());
+    for (std::size_t i = 0; i < left.size(); ++i) left[i] = i;
+    std::vector<std::vector<std::size_t>> parts;
+    while (left.size() > 3) {
+        const std::size_t n = left.size();
+        bool clipped = false;
+        for (std::size_t k = 0; k < n && !clipped; ++k) {
+            const std::size_t a = left[(k + n - 1) % n], b = left[k], c = left[(k + 1) % n];
+            if (cross(path[a], path[b], path[c]) <= 0) continue;
+            bool empty = true;
+            for (std::size_t other : left) {
+                if (other == a || other == b || other == c) continue;
+                if (insideTriangle(path[other], path[a], path[b], path[c])) empty = false;
+            }
+            if (!empty) continue;
+            parts.push_back({a, b, c});
+            left.erase(left.begin() + std::ptrdiff_t(k));
+            clipped = true;
+        }
+        if (!clipped) return {};
+    }
+    parts.push_back(left);
+
+    const auto convex = [&](const std::vector<std::size_t>& part) {
+        const std::size_t n = part.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (cross(path[part[i]], path[part[(i + 1) % n]], path[part[(i + 2) % n]]) < 0)
+                return false;
+        return true;
+    };
+    // `a` holds the edge u→v and `b` the edge v→u: both joined along it.
+    const auto joined = [](const std::vector<std::size_t>& a, std::size_t at,
+                           const std::vector<std::size_t>& b, std::size_t from) {
+        std::vector<std::size_t> result;
+        for (std::size_t i = 1; i <= a.size(); ++i) result.push_back(a[(at + i) % a.size()]);
+        for (std::size_t i = 2; i < b.size(); ++i) result.push_back(b[(from + i) % b.size()]);
+        return result;
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t p = 0; p < parts.size() && !merged; ++p) {
+            for (std::size_t q = p + 1; q < parts.size() && !merged; ++q) {
+                const std::vector<std::size_t>& a = parts[p];
+                const std::vector<std::size_t>& b = parts[q];
+                for (std::size_t i = 0; i < a.size() && !merged; ++i) {
+                    const std::size_t u = a[i], v = a[(i + 1) % a.size()];
+                    for (std::size_t j = 0; j < b.size() && !merged; ++j) {
+                        if (b[j] != v || b[(j + 1) % b.size()] != u) continue;
+                        std::vector<std::size_t> whole = joined(a, i, b, j);
+                        if (!convex(whole)) continue;
+                        parts[p] = std::move(whole);
+                        parts.erase(parts.begin() + std::ptrdiff_t(q));
+                        merged = true;
+                    }
+                }
+            }
+        }
+    }
+    std::vector<Path> result;
+    for (const std::vector<std::size_t>& part : parts) {
+        Path convexPart;
+        for (std::size_t i : part) convexPart.push_back(path[i]);
+        result.push_back(std::move(convexPart));
+    }
+    return result;
+}
+
+Path turnedAbout(const Path& path) {
+    Path turned(path.size());
+    std::transform(path.begin(), path.end(), turned.begin(),
+                   [](const IntPoint& p) { return IntPoint(-p.X, -p.Y); });
+    return turned;
+}
+
+// The places of `orbiting`'s origin where it would come inside `fixed` (at the
+// origin) or nearer than the gap: the Minkowski sum of one with the other
+// turned about, the union of the sums of their convex parts.
+Paths noFitPolygon(const std::vector<Path>& fixed, const std::vector<Path>& orbitingTurned) {
+    if (fixed.size() == 1 && orbitingTurned.size() == 1)
+        return {convexSum(fixed[0], orbitingTurned[0])};
+    Paths sums;
+    for (const Path& a : fixed)
+        for (const Path& b : orbitingTurned) sums.push_back(convexSum(a, b));
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(sums, ClipperLib::ptSubject, true);
+    Paths result;
+    clipper.Execute(ClipperLib::ctUnion, result, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    return result;
+}
+
+// Clipper's sum of the two boundaries, which leaves out the places where one
+// lies wholly inside the other; a copy of each, moved by a corner of the
+// other, fills them. For outlines the ear clipping cannot cut.
+Paths noFitPolygon(const Path& fixed, const Path& orbiting) {
+    const Path turned = turnedAbout(orbiting);
+    Paths sum;
+    ClipperLib::MinkowskiSum(turned, fixed, sum, true);
+    Path fixedInside = fixed, orbitingInside = turned;
+    for (IntPoint& p : fixedInside) p = IntPoint(p.X + turned[0].X, p.Y + turned[0].Y);
+    for (IntPoint& p : orbitingInside) p = IntPoint(p.X + fixed[0].X, p.Y + fixed[0].Y);
+    sum.push_back(fixedInside);
+    sum.push_back(orbitingInside);
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(sum, ClipperLib::ptSubject, true);
+    Paths result;
+    clipper.Execute(ClipperLib::ctUnion, result, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    return result;
+}
+
+struct Copy {
+    std::size_t item = 0;
+    int copy = 0;
+    std::vector<std::size_t> shapes;  // one per allowed turn, those that fit the width
+    double area = 0;
+};
+
+struct Placed {
+    std::size_t copy = 0;
+    std::size_t shape = 0;
+    IntPoint at;
+};
+
+struct Layout {
+    std::vector<Placed> placed;
+    cInt length = 0;
+    // The pieces' tops added up: of two layouts as long, the one lower on the
+    // whole leaves more room at the end and is the better start for the search.
+    double tops = 0;
+
+    bool betterThan(const Layout& other) const {
+        return length < other.length || (length == other.length && tops < other.tops);
+    }
+};
+
+Outline transformed(const Outline& outline, double degrees, bool mirrored) {
+    // Whole quarter turns exactly, so that a rectangle stays a rectangle.
+    double c = 0, s = 0;
+    const double quarters = degrees / 90;
+    if (quarters == std::round(quarters)) {
+        static constexpr double cosines[] = {1, 0, -1, 0};
+        const int q = int(((std::llround(quarters) % 4) + 4) % 4);
+        c = cosines[q];
+        s = cosines[(q + 3) % 4];
+    } else {
+        c = std::cos(degrees * std::numbers::pi / 180);
+        s = std::sin(degrees * std::numbers::pi / 180);
+    }
+    Outline result;
+    result.reserve(outline.size());
+    for (Point p : outline) {
+        if (mirrored) p.x = -p.x;
+        result.push_back({c * p.x - s * p.y, s * p.x + c * p.y});
+    }
+    if (signedArea(result) < 0) std::reverse(result.begin(), result.end());
+    return result;
+}
+
+void validate(const NestRequest& request) {
+    const auto finite = [](double v) {
+        return std::isfinite(v) && std::abs(v) <= largestCoordinate;
+    };
+    if (!finite(request.width) || request.width <= 0)
+        throw std::invalid_argument("the width must be a positive number of centimetres");
+    if (!finite(request.gap) || request.gap < 0)
+        throw std::invalid_argument("the gap must not be negative");
+    long long pieces = 0;
+    for (const NestItem& item : request.items) {
+        const std::string which = "item '" + item.name + "': ";
+        if (item.count < 0) throw std::invalid_argument(which + "a negative count");
+        pieces += item.count;
+        if (pieces > largestPieceCount)
+            throw std::invalid_argument("more than " + std::to_string(largestPieceCount) +
+                                        " pieces");
+        if (item.rotations.empty()) throw std::invalid_argument(which + "no allowed turn");
+        if (item.rotations.size() > 360) throw std::invalid_argument(which + "more than 360 turns");
+        for (double r : item.rotations)
+            if (!std::isfinite(r) || std::abs(r) > 3600)
+                throw std::invalid_argument(which + "a turn out of range");
+        if (item.outline.size() < 3)
+            throw std::invalid_argument(which + "fewer than three corners");
+        for (const Point& p : item.outline)
+            if (!finite(p.x) || !finite(p.y))
+                throw std::invalid_argument(which + "a corner out of range");
+        if (std::abs(signedArea(item.outline)) * unitsPerCm * unitsPerCm < 1)
+            throw std::invalid_argument(which + "an outline without area");
+    }
+}
+
+class Nester {
+public:
+    Nester(const NestRequest& request, const NestControl& control)
+        : request_(request), control_(control), width_(toUnits(request.width)) {
+        makeShapes();
+    }
+
+    NestResult run() {
+        NestResult result;
+        result.tooWide = tooWide_;
+        std::vector<std::size_t> order(copies_.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        const int searches = std::max(1, request_.searches);
+
+        // The search walks from layout to layout, now and then to a longer one,
+        // less and less often as it goes, so that it does not stay stuck at the
+        // first order no single change improves.
+        std::optional<Layout> best, current;
+        std::vector<std::size_t> currentOrder;
+        std::mt19937 random(1);
+        for (int search = 0; search < searches; ++search) {
+            std::vector<std::size_t> tried = startingOrder(search, order);
+            const bool starting = !tried.empty();
+            if (!starting) tried = mutated(currentOrder, random);
+            const cInt bound =
+                current ? current->length + current->length / 20 : std::numeric_limits<cInt>::max();
+            std::optional<Layout> layout = laidOut(tried, bound);
+            if (cancelled()) {
+                result.cancelled = true;
+                break;
+            }
+            if (layout) {
+                bool accepted = !current || !current->betterThan(*layout);
+                if (!accepted && !starting) {
+                    const double heat =
+                        0.01 * double(current->length) * (1 - double(search) / searches);
+                    const double worse = double(layout->length - current->length);
+                    accepted =
+                        heat > 0 && double(random()) / random.max() < std::exp(-worse / heat);
+                }
+                if (!best || !best->betterThan(*layout)) best = layout;
+                if (accepted || (starting && best->length == layout->length)) {
+                    current = std::move(layout);
+                    currentOrder = tried;
+                }
+            }
+            if (control_.progress) control_.progress(search + 1, searches);
+        }
+        if (best) describe(*best, result);
+        return result;
+    }
+
+private:
+    void makeShapes() {
+        for (std::size_t item = 0; item < request_.items.size(); ++item) {
+            const NestItem& description = request_.items[item];
+            if (description.count == 0) continue;
+            const std::vector<std::size_t> plain = shapesOf(item, false);
+            std::vector<std::size_t> mirrored;
+            if (description.mirrored && description.count > 1) mirrored = shapesOf(item, true);
+            if (plain.empty() ||
+                (description.mirrored && description.count > 1 && mirrored.empty())) {
+                tooWide_.push_back({item, narrowestWidth(description)});
+                continue;
+            }
+            const double area = std::abs(signedArea(description.outline));
+            for (int copy = 0; copy < description.count; ++copy) {
+                const bool isMirrored = description.mirrored && copy % 2 == 1;
+                copies_.push_back({item, copy, isMirrored ? mirrored : plain, area});
+            }
+        }
+    }
+
+    static double narrowestWidth(const NestItem& item) {
+        double narrowest = std::numeric_limits<double>::infinity();
+        for (bool mirrored : {false, item.mirrored}) {
+            for (double r : item.rotations) {
+                const Outline turned = transformed(item.outline, r, mirrored);
+                const auto [low, high] =
+                    std::minmax_element(turned.begin(), turned.end(),
+                                        [](const Point& a, const Point& b) { return a.x < b.x; });
+                narrowest = std::min(narrowest, high->x - low->x);
+            }
+        }
+        return narrowest;
+    }
+
+    // The shapes of an item in its allowed turns that fit the width, each turn once.
+    std::vector<std::size_t> shapesOf(std::size_t item, bool mirrored) {
+        const NestItem& description = request_.items[item];
+        std::vector<std::size_t> result;
+        std::vector<double> seen;
+        for (double rotation : description.rotations) {
+            const double normal = std::fmod(std::fmod(rotation, 360) + 360, 360);
+            if (std::find(seen.begin(), seen.end(), normal) != seen.end()) continue;
+            seen.push_back(normal);
+            Shape shape;
+            shape.item = item;
+            shape.rotation = rotation;
+            shape.mirrored = mirrored;
+            shape.outline = transformed(description.outline, rotation, mirrored);
+            // A half turn of a shape already made is its exact negative, and so
+            // are their no-fit polygons: computed once for both.
+            const auto halfTurned = std::find_if(result.begin(), result.end(), [&](std::size_t i) {
+                return shapes_[i].turn == std::fmod(normal + 180, 360);
+            });
+            if (halfTurned != result.end()) {
+                const Shape& other = shapes_[*halfTurned];
+                shape.opposite = *halfTurned;
+                shape.path = turnedAbout(other.path);
+                shape.spacing = turnedAbout(other.spacing);
+                shape.parts = other.turnedParts;
+                shape.turnedParts = other.parts;
+            } else {
+                for (const Point& p : shape.outline)
+                    shape.path.emplace_back(toUnits(p.x), toUnits(p.y));
+                ClipperLib::CleanPolygon(shape.path);
+                if (shape.path.size() < 3) continue;
+            }
+            shape.turn = normal;
+            shape.minX = shape.maxX = shape.path[0].X;
+            shape.minY = shape.maxY = shape.path[0].Y;
+            for (const IntPoint& p : shape.path) {
+                shape.minX = std::min(shape.minX, p.X);
+                shape.maxX = std::max(shape.maxX, p.X);
+                shape.minY = std::min(shape.minY, p.Y);
+                shape.maxY = std::max(shape.maxY, p.Y);
+            }
+            shape.left = shape.right = shape.outline[0].x;
+            shape.bottom = shape.outline[0].y;
+            for (const Point& p : shape.outline) {
+                shape.left = std::min(shape.left, p.x);
+                shape.right = std::max(shape.right, p.x);
+                shape.bottom = std::min(shape.bottom, p.y);
+            }
+            if (shape.right - shape.left > request_.width) continue;
+            if (!shape.opposite) {
+                const auto [simple, deviation] = simplified(shape.path);
+                const Paths spaced =
+                    grown(simple, request_.gap * unitsPerCm / 2 + deviation - touchingSlack / 2.0);
+                if (spaced.empty()) continue;
+                shape.spacing = *std::max_element(
+                    spaced.begin(), spaced.end(), [](const Path& a, const Path& b) {
+                        return std::abs(ClipperLib::Area(a)) < std::abs(ClipperLib::Area(b));
+                    });
+                shape.parts = convexParts(shape.spacing);
+                for (const Path& part : shape.parts) shape.turnedParts.push_back(turnedAbout(part));
+            }
+            shape.spacingBottom = shape.spacingReach = shape.spacing[0].Y;
+            for (const IntPoint& p : shape.spacing) {
+                shape.spacingBottom = std::min(shape.spacingBottom, p.Y);
+                shape.spacingReach = std::max(shape.spacingReach, p.Y);
+            }
+            shape.spacingReach -= shape.maxY;
+            reach_ = std::max(reach_, shape.spacingReach);
+            if (shape.opposite) shapes_[*shape.opposite].opposite = shapes_.size();
+            result.push_back(shapes_.size());
+            shapes_.push_back(std::move(shape));
+        }
+        return result;
+    }
+
+    bool cancelled() const { return control_.cancel && control_.cancel->load(); }
+
+    // The first searches start from orders a cutter would try: the largest
+    // pieces first, the tallest first, the widest first.
+    std::vector<std::size_t> startingOrder(int search, std::vector<std::size_t> order) const {
+        const auto height = [&](std::size_t c) {
+            const Shape& s = shapes_[copies_[c].shapes[0]];
+            return s.maxY - s.minY;
+        };
+        const auto width = [&](std::size_t c) {
+            const Shape& s = shapes_[copies_[c].shapes[0]];
+            return s.maxX - s.minX;
+        };
+        switch (search) {
+            case 0:
+                std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                    return copies_[a].area > copies_[b].area;
+                });
+                return order;
+            case 1:
+                std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                    return height(a) > height(b);
+                });
+                return order;
+            case 2:
+                std::stable_sort(order.begin(), order.end(),
+                                 [&](std::size_t a, std::size_t b) { return width(a) > width(b); });
+                return order;
+            default:
+                return {};
+        }
+    }
+
+    // The best order so far changed a little: two pieces of different items
+    // swapped, once to three times, or one piece moved to another place.
+    std::vector<std::size_t> mutated(std::vector<std::size_t> order, std::mt19937& random) const {
+        if (order.size() < 2) return order;
+        const int changes = 1 + int(random() % 3);
+        for (int change = 0; change < changes; ++change) {
+            const std::size_t a = random() % order.size();
+            const std::size_t b = random() % order.size();
+            if (copies_[order[a]].item == copies_[order[b]].item) continue;
+            if (random() % 2 == 0) {
+                std::swap(order[a], order[b]);
+            } else {
+                const std::size_t moved = order[a];
+                order.erase(order.begin() + std::ptrdiff_t(a));
+                order.insert(order.begin() + std::ptrdiff_t(b), moved);
+            }
+        }
+        return order;
+    }
+
+    const Paths& noFit(std::size_t fixed, std::size_t orbiting) {
+        const auto [found, added] = noFitCache_.try_emplace(fixed * shapes_.size() + orbiting);
+        Paths& noFit = found->second;
+        if (!added) return noFit;
+        const Shape& a = shapes_[fixed];
+        const Shape& b = shapes_[orbiting];
+        if (a.opposite && b.opposite) {
+            const auto known = noFitCache_.find(*a.opposite * shapes_.size() + *b.opposite);
+            if (known != noFitCache_.end()) {
+                for (const Path& path : known->second) noFit.push_back(turnedAbout(path));
+                return noFit;
+            }
+        }
+        noFit = a.parts.empty() || b.parts.empty() ? noFitPolygon(a.spacing, b.spacing)
+                                                   : noFitPolygon(a.parts, b.turnedParts);
+        return noFit;
+    }
+
+    // Each copy in `order` at its lowest free place in the best of its turns;
+    // nothing once the length reaches `bound`, or when cancelled.
+    std::optional<Layout> laidOut(const std::vector<std::size_t>& order, cInt bound) {
+        Layout layout;
+        for (std::size_t copy : order) {
+            if (cancelled()) return std::nullopt;
+            std::optional<Place> best;
+            for (std::size_t shape : copies_[copy].shapes) {
+                const std::optional<Place> place = bestPlace(layout, shape);
+                if (place && (!best || place->score < best->score)) best = place;
+            }
+            if (!best) throw std::logic_error("a piece that fits the width found no place");
+            const Shape& s = shapes_[best->shape];
+            layout.length = std::max(layout.length, best->at.Y + s.maxY);
+            layout.tops += double(best->at.Y + s.maxY);
+            layout.placed.push_back({copy, best->shape, best->at});
+            if (layout.length > bound) return std::nullopt;
+        }
+        return layout;
+    }
+
+    struct Place {
+        std::size_t shape = 0;
+        IntPoint at;
+        // The shortest cloth so far, then the nearest its start, then its left edge.
+        std::tuple<cInt, cInt, cInt> score;
+    };
+
+    std::optional<Place> bestPlace(const Layout& layout, std::size_t shape) {
+        const Shape& s = shapes_[shape];
+        const cInt left = -s.minX, right = std::max(left, width_ - s.maxX);
+        // Free for certain: the piece and its gap above every piece and its gap.
+        const cInt bottom = -s.minY, top = layout.length + reach_ - s.spacingBottom + toUnits(1);
+        // A little wider than the strip, so a piece as wide as it has room.
+        const Path inside{{left - touchingSlack, bottom - touchingSlack},
+                          {right + touchingSlack, bottom - touchingSlack},
+                          {right + touchingSlack, top},
+                          {left - touchingSlack, top}};
+        ClipperLib::Clipper clipper;
+        clipper.AddPath(inside, ClipperLib::ptSubject, true);
+        Paths taken;
+        for (const Placed& placed : layout.placed) {
+            for (const Path& path : noFit(placed.shape, shape)) {
+                Path moved = path;
+                for (IntPoint& p : moved) p = IntPoint(p.X + placed.at.X, p.Y + placed.at.Y);
+                taken.push_back(std::move(moved));
+            }
+        }
+        clipper.AddPaths(taken, ClipperLib::ptClip, true);
+        Paths free;
+        clipper.Execute(ClipperLib::ctDifference, free, ClipperLib::pftNonZero,
+                        ClipperLib::pftNonZero);
+        std::optional<Place> best;
+        for (const Path& path : free) {
+            for (IntPoint p : path) {
+                p.X = std::clamp(p.X, left, right);
+                p.Y = std::max(p.Y, bottom);
+                const std::tuple<cInt, cInt, cInt> score{std::max(layout.length, p.Y + s.maxY),
+                                                         p.Y + s.minY, p.X + s.minX};
+                if (!best || score < best->score) best = Place{shape, p, score};
+            }
+        }
+        return best;
+    }
+
+    void describe(const Layout& layout, NestResult& result) const {
+        double area = 0;
+        for (const Placed& placed : layout.placed) {
+            const Shape& shape = shapes_[placed.shape];
+            Placement placement;
+            placement.item = shape.item;
+            placement.copy = copies_[placed.copy].copy;
+            placement.rotation = shape.rotation;
+            placement.mirrored = shape.mirrored;
+            // Within a unit of the strip's edges, the edges hold exactly.
+            placement.translation = {
+                std::clamp(placed.at.X / unitsPerCm, -shape.left, request_.width - shape.right),
+                std::max(placed.at.Y / unitsPerCm, -shape.bottom)};
+            for (const Point& p : shape.outline) {
+                placement.outline.push_back(
+                    {p.x + placement.translation.x, p.y + placement.translation.y});
+                result.length = std::max(result.length, placement.outline.back().y);
+            }
+            area += copies_[placed.copy].area;
+            result.placements.push_back(std::move(placement));
+        }
+        std::sort(result.placements.begin(), result.placements.end(),
+                  [](const Placement& a, const Placement& b) {
+                      return std::tie(a.item, a.copy) < std::tie(b.item, b.copy);
+                  });
+        if (result.length > 0) result.used = area / (request_.width * result.length);
+    }
+
+    const NestRequest& request_;
+    const NestControl& control_;
+    const cInt width_;
+    std::vector<Shape> shapes_;
+    std::vector<Copy> copies_;
+    std::vector<TooWide> tooWide_;
+    cInt reach_ = 0;  // the most any piece's gap reaches above it
+    std::unordered_map<std::size_t, Paths> noFitCache_;
+};
+
+}  // namespace
+
+double signedArea(const Outline& outline) {
+    double twice = 0;
+    for (std::size_t i = 0, n = outline.size(); i < n; ++i) {
+        const Point& a = outline[i];
+        const Point& b = outline[(i + 1) % n];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return twice / 2;
+}
+
+NestResult nest(const NestRequest& request, const NestControl& control) {
+    validate(request);
+    return Nester(request, control).run();
+}
+
+}  // namespace tavelin::nesting

@@ -1,0 +1,86 @@
+#pragma once
+
+// Pieces laid out on a strip of cloth: "place these outlines on a strip of
+// width W" in, the placements and the length used out. Centimetres throughout;
+// x runs across the width from 0 to W, y along the length from 0. Nothing here
+// says how the layout is found, so another engine can stand behind nest().
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tavelin::nesting {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+// A simple polygon, in either direction, anywhere in the plane.
+using Outline = std::vector<Point>;
+
+struct NestItem {
+    std::string name;
+    Outline outline;
+    int count = 1;
+    // Allowed turns in degrees, counter-clockwise; a grain line along the
+    // length stays along it under 0 and 180.
+    std::vector<double> rotations{0};
+    // Every second copy (the 2nd, 4th, …) is cut mirrored, left against right.
+    bool mirrored = false;
+};
+
+struct NestRequest {
+    double width = 0;
+    // The least distance between two pieces; pieces may touch the edges.
+    double gap = 0;
+    std::vector<NestItem> items;
+    // How many orders of the pieces are laid out in search of the shortest;
+    // the time grows with it, the result stays the same for the same input.
+    int searches = 30;
+};
+
+// A copy as laid: its item's outline mirrored (x → −x) when `mirrored`, then
+// turned by `rotation` degrees about the origin, then moved by `translation`.
+struct Placement {
+    std::size_t item = 0;
+    int copy = 0;  // 0-based
+    double rotation = 0;
+    bool mirrored = false;
+    Point translation;
+    Outline outline;
+};
+
+// An item none of whose copies can lie on the strip in any allowed turn.
+struct TooWide {
+    std::size_t item = 0;
+    double narrowest = 0;  // its least width across the strip over the allowed turns
+};
+
+struct NestResult {
+    std::vector<Placement> placements;
+    std::vector<TooWide> tooWide;
+    double length = 0;
+    double used = 0;  // the placed pieces' area over width × length, 0–1
+    bool cancelled = false;
+};
+
+// A worker thread's link to whoever waits: `cancel` is read between pieces;
+// `progress` hears of each finished layout (done, total).
+struct NestControl {
+    const std::atomic<bool>* cancel = nullptr;
+    std::function<void(int done, int total)> progress;
+};
+
+// Lays out every copy of every item that fits the width. Cancelled, it returns
+// the best layout finished so far (none when even the first was not). Throws
+// std::invalid_argument for a width, gap, count, turn list or outline that
+// cannot be laid out (fewer than three corners, no area).
+NestResult nest(const NestRequest& request, const NestControl& control = {});
+
+// The area of a polygon, positive counter-clockwise.
+double signedArea(const Outline& outline);
+
+}  // namespace tavelin::nesting

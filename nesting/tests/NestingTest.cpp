@@ -1,0 +1,352 @@
+// Every layout is checked by computations of its own, not the engine's: the
+// outlines recomputed from the reported turn, mirror and shift; overlaps and
+// gaps measured with Clipper's intersection of round-grown outlines.
+
+#include <QTest>
+#include <atomic>
+#include <clipper.hpp>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "Nesting.h"
+
+using namespace tavelin::nesting;
+
+namespace {
+
+Outline rectangle(double w, double h) { return {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
+Outline trapeze(double bottom, double top, double h) {
+    return {{0, 0}, {bottom, 0}, {(bottom + top) / 2, h}, {(bottom - top) / 2, h}};
+}
+Outline rightTrapeze(double bottom, double top, double h) {
+    return {{0, 0}, {bottom, 0}, {top, h}, {0, h}};
+}
+Outline triangle(double base, double h) { return {{0, 0}, {base, 0}, {base / 2, h}}; }
+Outline lShape(double w, double h, double arm) {
+    return {{0, 0}, {w, 0}, {w, arm}, {arm, arm}, {arm, h}, {0, h}};
+}
+// A C open at the top by `opening`, its wall `wall` thick.
+Outline cShape(double w, double h, double wall, double opening) {
+    const double lip = (w - opening) / 2;
+    return {{0, 0},
+            {w, 0},
+            {w, h},
+            {w - lip, h},
+            {w - lip, h - wall},
+            {w - wall, h - wall},
+            {w - wall, wall},
+            {wall, wall},
+            {wall, h - wall},
+            {lip, h - wall},
+            {lip, h},
+            {0, h}};
+}
+// Between two circle arcs: the outer of radius r, the inner of radius r bulging
+// less, both through the horns.
+Outline crescent(double r, double thickness, int steps) {
+    Outline outline;
+    for (int i = 0; i <= steps; ++i) {
+        const double a = std::numbers::pi * (0.15 + 0.7 * i / steps);
+        outline.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    const double hornY = r * std::sin(std::numbers::pi * 0.15);
+    const double hornX = r * std::cos(std::numbers::pi * 0.15);
+    // The inner arc: a circle through both horns whose top is `thickness` lower.
+    const double topY = r - thickness;
+    const double centreY = (hornX * hornX + hornY * hornY - topY * topY) / (2 * (hornY - topY));
+    const double radius = topY - centreY;
+    const double start = std::atan2(hornY - centreY, hornX);
+    for (int i = steps - 1; i > 0; --i) {
+        const double a = start + (std::numbers::pi - 2 * start) * i / steps;
+        outline.push_back({radius * std::cos(a), centreY + radius * std::sin(a)});
+    }
+    return outline;
+}
+
+NestItem item(const std::string& name, Outline outline, int count,
+              std::vector<double> rotations = {0, 180}, bool mirrored = false) {
+    return {name, std::move(outline), count, std::move(rotations), mirrored};
+}
+
+// A garment's worth: panels, sleeves, gores, gussets, a collar in an L.
+std::vector<NestItem> garment() {
+    return {item("стан", trapeze(64, 52, 110), 2),
+            item("рукав", rightTrapeze(44, 26, 58), 2, {0, 180}, true),
+            item("клин", triangle(28, 85), 4),
+            item("боковой клин", rightTrapeze(30, 4, 80), 2, {0, 180}, true),
+            item("ластовица", rectangle(12, 12), 2),
+            item("ворот", lShape(30, 22, 7), 1),
+            item("подол", crescent(40, 9, 24), 2)};
+}
+
+Outline expected(const Outline& outline, const Placement& placement) {
+    const double a = placement.rotation * std::numbers::pi / 180;
+    Outline result;
+    for (Point p : outline) {
+        if (placement.mirrored) p.x = -p.x;
+        result.push_back({std::cos(a) * p.x - std::sin(a) * p.y + placement.translation.x,
+                          std::sin(a) * p.x + std::cos(a) * p.y + placement.translation.y});
+    }
+    return result;
+}
+
+bool sameCorners(const Outline& a, const Outline& b) {
+    if (a.size() != b.size()) return false;
+    for (const Point& p : a) {
+        bool found = false;
+        for (const Point& q : b) found = found || std::hypot(p.x - q.x, p.y - q.y) < 1e-6;
+        if (!found) return false;
+    }
+    return true;
+}
+
+// The test's own scale, apart from the engine's.
+constexpr double checkUnits = 1e4;
+
+ClipperLib::Paths grownForCheck(const Outline& outline, double delta) {
+    ClipperLib::Path path;
+    for (const Point& p : outline)
+        path.emplace_back(std::llround(p.x * checkUnits), std::llround(p.y * checkUnits));
+    ClipperLib::ClipperOffset offset(2.0, 0.0005 * checkUnits);
+    offset.AddPath(path, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths result;
+    offset.Execute(result, delta * checkUnits);
+    return result;
+}
+
+double overlapArea(const ClipperLib::Paths& a, const ClipperLib::Paths& b) {
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(a, ClipperLib::ptSubject, true);
+    clipper.AddPaths(b, ClipperLib::ptClip, true);
+    ClipperLib::Paths common;
+    clipper.Execute(ClipperLib::ctIntersection, common, ClipperLib::pftNonZero,
+                    ClipperLib::pftNonZero);
+    double area = 0;
+    for (const ClipperLib::Path& path : common) area += ClipperLib::Area(path);
+    return area / (checkUnits * checkUnits);
+}
+
+// Every rule a layout obeys, checked on what the engine reported.
+void checkLayout(const NestRequest& request, const NestResult& result) {
+    constexpr double tolerance = 1e-4;  // cm
+    std::vector<std::vector<int>> copiesSeen(request.items.size());
+    double area = 0, top = 0;
+    for (const Placement& placement : result.placements) {
+        QVERIFY(placement.item < request.items.size());
+        const NestItem& item = request.items[placement.item];
+        copiesSeen[placement.item].push_back(placement.copy);
+        QVERIFY2(std::find(item.rotations.begin(), item.rotations.end(), placement.rotation) !=
+                     item.rotations.end(),
+                 "a turn that is not allowed");
+        QCOMPARE(placement.mirrored, item.mirrored && placement.copy % 2 == 1);
+        QVERIFY2(sameCorners(placement.outline, expected(item.outline, placement)),
+                 "the outline is not the item's under the reported turn, mirror and shift");
+        QVERIFY(std::abs(std::abs(signedArea(placement.outline)) -
+                         std::abs(signedArea(item.outline))) < 1e-6);
+        for (const Point& p : placement.outline) {
+            QVERIFY2(p.x >= -tolerance && p.x <= request.width + tolerance,
+                     qPrintable(QStringLiteral("outside the width: %1").arg(p.x)));
+            QVERIFY2(p.y >= -tolerance,
+                     qPrintable(QStringLiteral("before the cloth: %1").arg(p.y)));
+            top = std::max(top, p.y);
+        }
+        area += std::abs(signedArea(item.outline));
+    }
+    QVERIFY(std::abs(top - result.length) < tolerance);
+    for (std::size_t i = 0; i < request.items.size(); ++i) {
+        const bool tooWide = std::any_of(result.tooWide.begin(), result.tooWide.end(),
+                                         [&](const TooWide& t) { return t.item == i; });
+        std::vector<int>& seen = copiesSeen[i];
+        std::sort(seen.begin(), seen.end());
+        if (tooWide) {
+            QVERIFY2(seen.empty(), "a piece reported too wide was placed");
+            continue;
+        }
+        QCOMPARE(int(seen.size()), request.items[i].count);
+        for (int copy = 0; copy < int(seen.size()); ++copy) QCOMPARE(seen[copy], copy);
+    }
+    if (!result.placements.empty()) {
+        QVERIFY2(result.length >= area / request.width - tolerance, "shorter than the area allows");
+        QVERIFY(std::abs(result.used - area / (request.width * result.length)) < 1e-9);
+    }
+    // Closer than the gap less 0.2 mm is an overlap: each outline grown by half of that.
+    const double grow = (request.gap - 0.02) / 2;
+    std::vector<ClipperLib::Paths> grown;
+    for (const Placement& placement : result.placements)
+        grown.push_back(grownForCheck(placement.outline, grow));
+    for (std::size_t a = 0; a < grown.size(); ++a) {
+        for (std::size_t b = a + 1; b < grown.size(); ++b) {
+            const double common = overlapArea(grown[a], grown[b]);
+            if (common > 1e-4) {
+                const Placement& pa = result.placements[a];
+                const Placement& pb = result.placements[b];
+                QFAIL(qPrintable(QStringLiteral("%1 #%2 and %3 #%4 overlap by %5 cm²")
+                                     .arg(QString::fromStdString(request.items[pa.item].name))
+                                     .arg(pa.copy + 1)
+                                     .arg(QString::fromStdString(request.items[pb.item].name))
+                                     .arg(pb.copy + 1)
+                                     .arg(common)));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(NestRequest)
+
+class NestingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void obeysEveryRule_data();
+    void obeysEveryRule();
+    void concavePiecesUseTheirHollows_data();
+    void concavePiecesUseTheirHollows();
+    void tooWidePieceIsReported();
+    void sameInputSameLayout();
+    void cancelKeepsTheBestFinishedLayout();
+    void refusesWhatCannotBeLaidOut_data();
+    void refusesWhatCannotBeLaidOut();
+};
+
+void NestingTest::obeysEveryRule_data() {
+    QTest::addColumn<NestRequest>("request");
+    // A length the layout must reach, where the pieces can only lie one way; 0 for none.
+    QTest::addColumn<double>("longest");
+
+    QTest::newRow("panels as wide as the cloth together")
+        << NestRequest{150, 0, {item("панель", rectangle(50, 80), 6, {0})}} << 160.0;
+    QTest::newRow("garment at 150 cm") << NestRequest{150, 0, garment()} << 0.0;
+    QTest::newRow("garment at 90 cm, 5 mm apart") << NestRequest{90, 0.5, garment()} << 0.0;
+    QTest::newRow("garment at 110 cm, one search") << NestRequest{110, 0.3, garment(), 1} << 0.0;
+    QTest::newRow("garment at 150 cm, 3 cm apart") << NestRequest{150, 3, garment()} << 0.0;
+    QTest::newRow("L shapes in four turns")
+        << NestRequest{60, 0, {item("уголок", lShape(30, 40, 8), 10, {0, 90, 180, 270})}} << 0.0;
+    QTest::newRow("crescents") << NestRequest{100, 0.2, {item("серп", crescent(40, 9, 30), 6)}}
+                               << 0.0;
+    QTest::newRow("mirrored pairs 1 cm apart")
+        << NestRequest{70, 1, {item("рукав", rightTrapeze(40, 15, 50), 5, {0, 180}, true)}} << 0.0;
+    QTest::newRow("turns of 45 degrees")
+        << NestRequest{80, 0, {item("ромб", trapeze(30, 10, 25), 6, {0, 45, 90, 135})}} << 0.0;
+    QTest::newRow("too long across, laid along")
+        << NestRequest{60, 0, {item("пояс", rectangle(120, 6), 3, {0, 90})}} << 120.0;
+}
+
+void NestingTest::obeysEveryRule() {
+    QFETCH(NestRequest, request);
+    QFETCH(double, longest);
+    const NestResult result = nest(request);
+    QVERIFY(result.tooWide.empty());
+    QVERIFY(!result.cancelled);
+    checkLayout(request, result);
+    if (longest > 0)
+        QVERIFY2(result.length <= longest + 1e-6, qPrintable(QString::number(result.length)));
+}
+
+// A piece goes into the hollow of a concave one when that is the lowest place,
+// even one it reaches only through a narrower opening.
+void NestingTest::concavePiecesUseTheirHollows_data() {
+    QTest::addColumn<NestRequest>("request");
+    QTest::addColumn<double>("length");
+
+    QTest::newRow("squares inside an open U")
+        << NestRequest{40,
+                       0,
+                       {item("U", cShape(40, 30, 5, 30), 1, {0}),
+                        item("квадрат", rectangle(14, 14), 2, {0})}}
+        << 30.0;
+    QTest::newRow("a square inside a nearly closed C")
+        << NestRequest{40,
+                       0,
+                       {item("C", cShape(40, 30, 5, 6), 1, {0}),
+                        item("квадрат", rectangle(18, 14), 1, {0})}}
+        << 30.0;
+    QTest::newRow("L shapes interlocked")
+        << NestRequest{40, 0, {item("L", lShape(40, 30, 10), 2, {0, 180})}} << 40.0;
+}
+
+void NestingTest::concavePiecesUseTheirHollows() {
+    QFETCH(NestRequest, request);
+    QFETCH(double, length);
+    const NestResult result = nest(request);
+    checkLayout(request, result);
+    // Touching pieces meet to within a micrometre.
+    QVERIFY2(std::abs(result.length - length) < 1e-4, qPrintable(QString::number(result.length)));
+}
+
+void NestingTest::tooWidePieceIsReported() {
+    NestRequest request{90, 0.5, garment()};
+    request.items.push_back(item("полотнище", rectangle(120, 100), 2, {0, 180}));
+    // Wider than the cloth lying across, but it may be turned along.
+    request.items.push_back(item("пояс", rectangle(100, 5), 1, {0, 90}));
+    const NestResult result = nest(request);
+    QCOMPARE(int(result.tooWide.size()), 1);
+    QCOMPARE(result.tooWide[0].item, request.items.size() - 2);
+    QCOMPARE(result.tooWide[0].narrowest, 120.0);
+    checkLayout(request, result);
+}
+
+void NestingTest::sameInputSameLayout() {
+    const NestRequest request{110, 0.2, garment()};
+    const NestResult first = nest(request);
+    const NestResult second = nest(request);
+    QCOMPARE(first.length, second.length);
+    QCOMPARE(first.placements.size(), second.placements.size());
+    for (std::size_t i = 0; i < first.placements.size(); ++i) {
+        const Placement& a = first.placements[i];
+        const Placement& b = second.placements[i];
+        QCOMPARE(a.item, b.item);
+        QCOMPARE(a.copy, b.copy);
+        QCOMPARE(a.rotation, b.rotation);
+        QCOMPARE(a.translation.x, b.translation.x);
+        QCOMPARE(a.translation.y, b.translation.y);
+    }
+}
+
+void NestingTest::cancelKeepsTheBestFinishedLayout() {
+    const NestRequest request{150, 0, garment(), 20};
+    std::atomic<bool> cancel = false;
+    std::vector<int> heard;
+    NestControl control{&cancel, [&](int done, int total) {
+                            QCOMPARE(total, 20);
+                            heard.push_back(done);
+                            if (done == 3) cancel = true;
+                        }};
+    const NestResult result = nest(request, control);
+    QVERIFY(result.cancelled);
+    QCOMPARE(heard, (std::vector<int>{1, 2, 3}));
+    checkLayout(request, result);
+    QVERIFY(!result.placements.empty());
+
+    const NestResult early = nest(request, NestControl{&cancel, {}});
+    QVERIFY(early.cancelled);
+    QVERIFY(early.placements.empty());
+}
+
+void NestingTest::refusesWhatCannotBeLaidOut_data() {
+    QTest::addColumn<NestRequest>("request");
+    const NestItem square = item("квадрат", rectangle(10, 10), 1);
+    QTest::newRow("no width") << NestRequest{0, 0, {square}};
+    QTest::newRow("width not a number") << NestRequest{std::nan(""), 0, {square}};
+    QTest::newRow("negative gap") << NestRequest{100, -1, {square}};
+    QTest::newRow("negative count") << NestRequest{100, 0, {item("x", rectangle(1, 1), -1)}};
+    QTest::newRow("no turn") << NestRequest{100, 0, {item("x", rectangle(1, 1), 1, {})}};
+    QTest::newRow("two corners") << NestRequest{100, 0, {item("x", {{0, 0}, {1, 1}}, 1)}};
+    QTest::newRow("no area") << NestRequest{100, 0, {item("x", {{0, 0}, {1, 1}, {2, 2}}, 1)}};
+    QTest::newRow("too many pieces") << NestRequest{
+        100, 0, {item("x", rectangle(1, 1), 3000), item("y", rectangle(1, 1), 3000)}};
+    QTest::newRow("too many turns")
+        << NestRequest{100, 0, {item("x", rectangle(1, 1), 1, std::vector<double>(361, 0))}};
+    QTest::newRow("corner far away")
+        << NestRequest{100, 0, {item("x", {{0, 0}, {1e300, 0}, {0, 1}}, 1)}};
+}
+
+void NestingTest::refusesWhatCannotBeLaidOut() {
+    QFETCH(NestRequest, request);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, nest(request));
+}
+
+QTEST_APPLESS_MAIN(NestingTest)
+#include "NestingTest.moc"
