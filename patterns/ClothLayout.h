@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "Nesting.h"
+#include "SheetPieces.h"
+
+namespace tavelin {
+
+// How the cloth is bought and laid out.
+struct ClothChoice {
+    double width = 150;   // cm, the cloth open from selvedge to selvedge
+    double seam = 1.5;    // cm beyond seams, hems and openings; none at a fold
+    bool nap = false;     // a nap or one-way pattern: no piece is turned end over end
+    bool folded = false;  // folded in half along its length, two layers cut at once
+    int garments = 1;
+};
+
+// One piece of the layout as it lies on the strip the cutter lays out: the
+// cloth open, or its folded half with the fold along x = 0.
+struct ClothPiece {
+    QString name;
+    int copy = 1;              // 1-based, per piece name
+    nesting::Outline outline;  // the cutting line as it lies
+    nesting::Point grainFrom;
+    nesting::Point grainTo;
+    bool onFold = false;  // laid with its fold edge on the cloth's fold
+};
+
+struct ClothLayout {
+    ClothChoice choice;
+    double stripWidth = 0;  // the width laid out: the cloth's, or half of it when folded
+    double length = 0;      // cm of cloth the layout needs
+    double used = 0;        // the share of the cloth the pieces take, 0–1
+    std::vector<ClothPiece> pieces;
+    std::vector<QString> notes;  // what the user must know: pieces too wide, odd copies
+    bool cancelled = false;
+
+    // What to buy: the length and a little for a straight cut end, rounded
+    // up to the next 5 cm.
+    double purchaseLength() const;
+};
+
+// Lays the pieces' copies out on the cloth. Grain lines run along the cloth's
+// length; turned end over end only without a nap; every second copy of a
+// mirrored piece mirrored; on folded cloth, pieces cut on the fold lie on it.
+ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& choice,
+                          const nesting::NestControl& control = {});
+
+}  // namespace tavelin

@@ -1,0 +1,260 @@
+#include <QTest>
+#include <clipper.hpp>
+#include <map>
+
+#include "ClothLayout.h"
+#include "SheetCatalogue.h"
+
+using namespace tavelin;
+
+Q_DECLARE_METATYPE(ClothChoice)
+
+namespace {
+
+geometry::Edge edge(geometry::Point a, geometry::Point b,
+                    geometry::EdgeKind kind = geometry::EdgeKind::Seam) {
+    return {kind, {a, b}};
+}
+
+Piece piece(const std::string& name, const std::vector<geometry::Point>& corners, int count,
+            bool mirrored, int foldAfter = -1) {
+    Piece p;
+    p.name = name;
+    p.count = count;
+    p.mirrored = mirrored;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        p.outline.push_back(
+            edge(corners[i], corners[(i + 1) % corners.size()],
+                 int(i) == foldAfter ? geometry::EdgeKind::Fold : geometry::EdgeKind::Seam));
+    }
+    p.grainFrom = {corners[0].x, corners[0].y};
+    p.grainTo = {corners[0].x, corners[0].y + 10};
+    return p;
+}
+
+// A small garment of its own: a body half on the fold, a mirrored scalene
+// triangle, an L-shaped piece and a narrow gore whose grain runs slanted.
+std::vector<Piece> fixturePieces() {
+    std::vector<Piece> pieces;
+    pieces.push_back(piece("стан", {{0, 0}, {25, 0}, {28, 90}, {0, 90}}, 2, false, 3));
+    pieces.push_back(piece("клин", {{0, 0}, {30, 60}, {0, 60}}, 4, true));
+    pieces.push_back(
+        piece("угольник", {{0, 0}, {30, 0}, {30, 10}, {10, 10}, {10, 40}, {0, 40}}, 1, false));
+    Piece gore = piece("ластовица", {{0, 0}, {12, 0}, {12, 12}, {0, 12}}, 2, false);
+    gore.grainTo = {12, 12};  // on the bias
+    pieces.push_back(gore);
+    return pieces;
+}
+
+ClipperLib::Path toClipper(const nesting::Outline& outline) {
+    ClipperLib::Path path;
+    for (const nesting::Point& p : outline) {
+        path.push_back({ClipperLib::cInt(std::llround(p.x * 1000)),
+                        ClipperLib::cInt(std::llround(p.y * 1000))});
+    }
+    return path;
+}
+
+double overlap(const nesting::Outline& a, const nesting::Outline& b) {
+    ClipperLib::Clipper clipper;
+    clipper.AddPath(toClipper(a), ClipperLib::ptSubject, true);
+    clipper.AddPath(toClipper(b), ClipperLib::ptClip, true);
+    ClipperLib::Paths common;
+    clipper.Execute(ClipperLib::ctIntersection, common, ClipperLib::pftNonZero,
+                    ClipperLib::pftNonZero);
+    double area = 0;
+    for (const ClipperLib::Path& path : common) area += std::abs(ClipperLib::Area(path));
+    return area / 1e6;
+}
+
+double areaOf(const nesting::Outline& outline) { return std::abs(nesting::signedArea(outline)); }
+
+// A scalene triangle's hand: walking it counter-clockwise, does the longest
+// side come right after the shortest?
+bool rightHanded(const nesting::Outline& triangle) {
+    nesting::Outline t = triangle;
+    if (nesting::signedArea(t) < 0) std::reverse(t.begin(), t.end());
+    std::vector<double> sides;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const nesting::Point a = t[i], b = t[(i + 1) % t.size()];
+        sides.push_back(std::hypot(b.x - a.x, b.y - a.y));
+    }
+    const std::size_t shortest = std::min_element(sides.begin(), sides.end()) - sides.begin();
+    const std::size_t longest = std::max_element(sides.begin(), sides.end()) - sides.begin();
+    return longest == (shortest + 1) % sides.size();
+}
+
+// Every rule a cutter relies on, checked without the layout's own code.
+void checkLayout(const std::vector<Piece>& pieces, const ClothChoice& choice,
+                 const ClothLayout& layout) {
+    QCOMPARE(layout.stripWidth, choice.folded ? choice.width / 2 : choice.width);
+    // The only note a layout that fits may carry: an odd count on folded cloth.
+    for (const QString& note : layout.notes) QVERIFY2(note.contains("нечётное"), qPrintable(note));
+    double area = 0;
+    for (std::size_t i = 0; i < layout.pieces.size(); ++i) {
+        const ClothPiece& laid = layout.pieces[i];
+        for (const nesting::Point& p : laid.outline) {
+            QVERIFY(p.x >= -1e-6 && p.x <= layout.stripWidth + 1e-6);
+            QVERIFY(p.y >= -1e-6 && p.y <= layout.length + 1e-6);
+        }
+        for (std::size_t j = i + 1; j < layout.pieces.size(); ++j) {
+            const double common = overlap(laid.outline, layout.pieces[j].outline);
+            QVERIFY2(common < 0.05, qPrintable(QString("%1 %2 and %3 %4 overlap by %5 cm²")
+                                                   .arg(laid.name)
+                                                   .arg(laid.copy)
+                                                   .arg(layout.pieces[j].name)
+                                                   .arg(layout.pieces[j].copy)
+                                                   .arg(common)));
+        }
+        // The grain runs along the cloth; against it only where there is no nap.
+        const double gx = laid.grainTo.x - laid.grainFrom.x, gy = laid.grainTo.y - laid.grainFrom.y;
+        QVERIFY2(std::abs(gx) < 1e-6 * std::abs(gy), qPrintable(laid.name));
+        if (choice.nap) QVERIFY(gy > 0);
+        if (laid.onFold) {
+            double left = INFINITY;
+            for (const nesting::Point& p : laid.outline) left = std::min(left, p.x);
+            QVERIFY(std::abs(left) < 1e-6);
+        }
+        area += areaOf(laid.outline);
+    }
+    QVERIFY(layout.length >= area / layout.stripWidth - 1e-6);
+    QVERIFY(std::abs(layout.used - area / (layout.stripWidth * layout.length)) < 1e-9);
+
+    std::map<QString, int> placed;
+    for (const ClothPiece& laid : layout.pieces) ++placed[laid.name];
+    for (const Piece& p : pieces) {
+        const int wanted = p.count * choice.garments;
+        const bool alongTheFold = choice.folded && p.onFold() && p.name == "стан";
+        const int expected = choice.folded && !alongTheFold ? (wanted + 1) / 2 : wanted;
+        QVERIFY2(placed[QString::fromStdString(p.name)] == expected,
+                 qPrintable(QString("%1: %2 placed, %3 wanted")
+                                .arg(QString::fromStdString(p.name))
+                                .arg(placed[QString::fromStdString(p.name)])
+                                .arg(expected)));
+    }
+}
+
+}  // namespace
+
+class ClothLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rulesHold_data() {
+        QTest::addColumn<ClothChoice>("choice");
+        for (const double width : {90.0, 110.0, 150.0}) {
+            for (const bool nap : {false, true}) {
+                for (const bool folded : {false, true}) {
+                    for (const int garments : {1, 2}) {
+                        const QString name = QString("%1 cm%2%3, %4 garment")
+                                                 .arg(width)
+                                                 .arg(nap ? ", nap" : "")
+                                                 .arg(folded ? ", folded" : "")
+                                                 .arg(garments);
+                        QTest::newRow(qPrintable(name))
+                            << ClothChoice{width, 1.5, nap, folded, garments};
+                    }
+                }
+            }
+        }
+    }
+    void rulesHold() {
+        QFETCH(ClothChoice, choice);
+        const std::vector<Piece> pieces = fixturePieces();
+        const ClothLayout layout = layOutOnCloth(pieces, choice);
+        checkLayout(pieces, choice, layout);
+    }
+
+    // Without allowances the gore's cutting line is its triangle: on open cloth
+    // every second copy is its mirror image.
+    void mirroredCopiesComeInBothHands() {
+        for (const bool nap : {false, true}) {
+            const ClothLayout layout = layOutOnCloth(fixturePieces(), {90, 0, nap, false, 1});
+            int right = 0, left = 0;
+            for (const ClothPiece& laid : layout.pieces) {
+                if (laid.name != "клин") continue;
+                QCOMPARE(laid.outline.size(), std::size_t(3));
+                (rightHanded(laid.outline) ? right : left) += 1;
+            }
+            QCOMPARE(right, 2);
+            QCOMPARE(left, 2);
+        }
+    }
+
+    void theChainseForEveryCloth_data() {
+        QTest::addColumn<double>("width");
+        QTest::newRow("90 cm") << 90.0;
+        QTest::newRow("110 cm") << 110.0;
+        QTest::newRow("150 cm") << 150.0;
+    }
+    void theChainseForEveryCloth() {
+        QFETCH(double, width);
+        const SheetDescription& chainse = *findSheet("TShens2");
+        const MeasurementValues ivan{{'M', "56"}, {'E', "70"}, {'J', "60"},
+                                     {'K', "18"}, {'L', "44"}, {'P', "17"},
+                                     {'U', "30"}, {'F', "50"}, {'T', "45"}};
+        const std::vector<Piece> pieces =
+            buildPieces(chainse, pieceInputs(chainse, ivan, {".", ","}));
+        const ClothChoice choice{width, 1.5, false, false, 1};
+        const ClothLayout layout = layOutOnCloth(pieces, choice);
+        checkLayout(pieces, choice, layout);
+        QCOMPARE(layOutOnCloth(pieces, choice).pieces.size(), layout.pieces.size());
+        for (std::size_t i = 0; i < layout.pieces.size(); ++i) {
+            QVERIFY(layOutOnCloth(pieces, choice).pieces[i].outline.size() ==
+                    layout.pieces[i].outline.size());
+        }
+    }
+
+    void theSameChoiceGivesTheSameLayout() {
+        const ClothChoice choice{110, 1.5, false, true, 1};
+        const ClothLayout first = layOutOnCloth(fixturePieces(), choice);
+        const ClothLayout second = layOutOnCloth(fixturePieces(), choice);
+        QCOMPARE(first.length, second.length);
+        QCOMPARE(first.pieces.size(), second.pieces.size());
+        for (std::size_t i = 0; i < first.pieces.size(); ++i) {
+            QCOMPARE(first.pieces[i].name, second.pieces[i].name);
+            for (std::size_t k = 0; k < first.pieces[i].outline.size(); ++k) {
+                QCOMPARE(first.pieces[i].outline[k].x, second.pieces[i].outline[k].x);
+                QCOMPARE(first.pieces[i].outline[k].y, second.pieces[i].outline[k].y);
+            }
+        }
+    }
+
+    // A piece wider than the cloth is named, never dropped without a word.
+    void piecesWiderThanTheClothAreReported() {
+        const std::vector<Piece> pieces = fixturePieces();
+        for (const bool folded : {false, true}) {
+            const ClothLayout layout = layOutOnCloth(pieces, {24, 1.5, true, folded, 1});
+            std::map<QString, int> placed;
+            for (const ClothPiece& laid : layout.pieces) ++placed[laid.name];
+            for (const Piece& p : pieces) {
+                const QString name = QString::fromStdString(p.name);
+                if (placed[name] > 0) continue;
+                const bool named =
+                    std::any_of(layout.notes.begin(), layout.notes.end(),
+                                [&](const QString& note) { return note.contains(name); });
+                QVERIFY2(named, qPrintable(name));
+            }
+            QVERIFY(!layout.notes.empty());
+        }
+    }
+
+    void purchaseIsRoundedUpWithAMargin_data() {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("purchase");
+        QTest::newRow("just under a step") << 229.0 << 235.0;
+        QTest::newRow("margin crosses a step") << 231.0 << 240.0;
+        QTest::newRow("exactly a step less the margin") << 230.0 << 235.0;
+        QTest::newRow("nothing laid") << 0.0 << 0.0;
+    }
+    void purchaseIsRoundedUpWithAMargin() {
+        QFETCH(double, length);
+        QFETCH(double, purchase);
+        ClothLayout layout;
+        layout.length = length;
+        QCOMPARE(layout.purchaseLength(), purchase);
+    }
+};
+
+QTEST_GUILESS_MAIN(ClothLayoutTest)
+#include "ClothLayoutTest.moc"
