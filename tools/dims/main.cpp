@@ -1,6 +1,6 @@
 // tavelin-dims: a pattern sheet's dimensions as text, computed exactly as the
-// sheet's window computes them, its printable page as PDF, and the garment's
-// pieces at true size as text, JSON, SVG or PDF.
+// sheet's window computes them, its printable page as PDF, the garment's
+// pieces at true size as text, JSON, SVG or PDF, and their layout on cloth.
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -16,8 +16,11 @@
 #include <optional>
 #include <string>
 
+#include "ClothDrawing.h"
 #include "Desktop.h"
+#include "LayoutSvg.h"
 #include "MeasurementSet.h"
+#include "NestJson.h"
 #include "PatternExport.h"
 #include "PersonStore.h"
 #include "RegionalNotation.h"
@@ -47,8 +50,9 @@ const char description[] =
     "\n"
     "Exit status: 0 when every label (and every piece asked for) was computed;\n"
     "1 when a measurement did not convert (the labels before it are printed,\n"
-    "then 'LabelN: message' on standard error) or a piece cannot be drawn for\n"
-    "these measurements; 2 for an unknown sheet, letter, person or parameter, a\n"
+    "then 'LabelN: message' on standard error), a piece cannot be drawn for\n"
+    "these measurements, or a piece is too wide for the cloth (named on standard\n"
+    "error, the others laid out); 2 for an unknown sheet, letter, person or parameter, a\n"
     "store that cannot be read, a file that cannot be written, or a malformed\n"
     "argument.";
 
@@ -70,9 +74,10 @@ struct Request {
     std::optional<QString> json;
     std::map<std::string, double> parameters;
     double seam = 1.5;
+    std::optional<ClothChoice> cloth;
+    std::optional<QString> nest;
 
-    bool asksForPieces() const { return pieces || svg || tiledPdf || fullSizePdf || json; }
-    bool draws() const { return pdf || tiledPdf || fullSizePdf; }
+    bool asksForPieces() const { return pieces || svg || tiledPdf || fullSizePdf || json || cloth; }
 };
 
 // Prints each label as soon as the sheet computes it, unless only the pieces are asked for.
@@ -134,6 +139,24 @@ struct Options {
                             "The seam and hem allowance of the pieces, in cm (default 1.5; 0 "
                             "for none). A fold has none.",
                             "CM"};
+    QCommandLineOption cloth{"cloth",
+                             "Lay the pieces out on cloth WIDTH cm wide: print each piece's "
+                             "place, then the length of cloth needed and the share used; "
+                             "--json, --svg and --pdf then write the layout.",
+                             "WIDTH"};
+    QCommandLineOption nap{"nap",
+                           "The cloth has a nap or a one-way pattern: no piece is turned end "
+                           "over end."};
+    QCommandLineOption folded{"folded",
+                              "The cloth is folded in half along its length: pieces cut on the "
+                              "fold lie on it, the others are cut from both layers at once."};
+    QCommandLineOption count{"count", "Lay out the pieces of N garments (default 1).", "N"};
+    QCommandLineOption nest{"nest",
+                            "Lay out an arbitrary set of outlines given as JSON: width (cm) and "
+                            "items, each with count, rotations (degrees) and outline ([[x, y], "
+                            "...] in cm); write the layout as JSON to --json FILE or to standard "
+                            "output.",
+                            "FILE"};
 };
 
 const SheetDescription& sheetNamed(const QString& name) {
@@ -187,6 +210,12 @@ Request parseArguments(QCommandLineParser& parser, const Options& options) {
         if (!positional.isEmpty()) throw BadArguments("--list takes no sheet");
         return request;
     }
+    if (parser.isSet(options.nest)) {
+        if (!positional.isEmpty()) throw BadArguments("--nest takes no sheet");
+        request.nest = parser.value(options.nest);
+        if (parser.isSet(options.json)) request.json = parser.value(options.json);
+        return request;
+    }
     if (positional.isEmpty()) throw BadArguments("no sheet given (see --help)");
     request.sheet = &sheetNamed(positional.front());
     if (parser.isSet(options.person)) request.person = parser.value(options.person).toStdString();
@@ -209,6 +238,27 @@ Request parseArguments(QCommandLineParser& parser, const Options& options) {
         if (request.seam < 0 || request.seam > 10) {
             throw BadArguments("the allowance must lie between 0 and 10 cm");
         }
+    }
+    if (parser.isSet(options.cloth)) {
+        ClothChoice choice;
+        choice.width = numberArgument(parser.value(options.cloth), "cloth width");
+        if (choice.width < 10 || choice.width > 1000) {
+            throw BadArguments("the cloth must be 10 to 1000 cm wide");
+        }
+        choice.seam = request.seam;
+        choice.nap = parser.isSet(options.nap);
+        choice.folded = parser.isSet(options.folded);
+        if (parser.isSet(options.count)) {
+            bool ok = false;
+            choice.garments = parser.value(options.count).toInt(&ok);
+            if (!ok || choice.garments < 1 || choice.garments > 20) {
+                throw BadArguments("--count takes a whole number from 1 to 20");
+            }
+        }
+        request.cloth = choice;
+    } else if (parser.isSet(options.nap) || parser.isSet(options.folded) ||
+               parser.isSet(options.count)) {
+        throw BadArguments("--nap, --folded and --count need --cloth");
     }
     if (request.asksForPieces() && request.sheet->pieces.pieces.empty()) {
         throw BadArguments("the sheet has no pieces");
@@ -309,10 +359,65 @@ void printPieces(const std::vector<Piece>& pieces) {
     }
 }
 
-void writePieces(const Request& request, const MeasurementSet& measurements) {
+QString localNumber(double value, int decimals) {
+    return QString::number(value, 'f', decimals)
+        .replace(QLatin1Char('.'), QString::fromStdString(regionalNotation().decimalSeparator));
+}
+
+void writeClothJson(const ClothLayout& layout, const QString& fileName) {
+    QJsonArray placed;
+    for (const ClothPiece& laid : layout.pieces) {
+        QJsonArray outline;
+        for (const nesting::Point& p : laid.outline) outline.append(QJsonArray{p.x, p.y});
+        placed.append(QJsonObject{{"name", laid.name}, {"copy", laid.copy}, {"outline", outline}});
+    }
+    const QJsonObject document{{"width", layout.stripWidth},
+                               {"length", layout.length},
+                               {"used", layout.used},
+                               {"folded", layout.choice.folded},
+                               {"pieces", placed}};
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(document).toJson()) < 0 ||
+        !file.commit()) {
+        throw BadArguments("cannot write " + fileName.toStdString());
+    }
+}
+
+// Each piece's place on the cloth, the notes, and a last line with what to buy.
+int layOut(const Request& request, const std::vector<Piece>& pieces) {
+    const ClothLayout layout = layOutOnCloth(pieces, *request.cloth);
+    for (const ClothPiece& laid : layout.pieces) {
+        double left = laid.outline.front().x, top = laid.outline.front().y;
+        for (const nesting::Point& p : laid.outline) {
+            left = std::min(left, p.x);
+            top = std::min(top, p.y);
+        }
+        std::cout << laid.name.toStdString() << '\t' << laid.copy << '\t'
+                  << localNumber(left, 1).toStdString() << '\t' << localNumber(top, 1).toStdString()
+                  << (laid.onFold ? "\tна сгибе" : "") << '\n';
+    }
+    std::cout << clothSummary(layout).toStdString() << '\n';
+    const QString title =
+        toQString(request.sheet->caption) + QStringLiteral(": ") + clothSummary(layout);
+    try {
+        if (request.json) writeClothJson(layout, *request.json);
+        if (request.svg) writeClothSvg(layout, title, *request.svg);
+        if (request.pdf) writeClothPdf(layout, title, *request.pdf);
+    } catch (const std::runtime_error& error) {
+        throw BadArguments(error.what());
+    }
+    for (const QString& note : layout.notes) std::cerr << note.toStdString() << '\n';
+    return layout.notes.empty() ? 0 : failedConversion;
+}
+
+// The pieces the sheet and the parameters give for these measurements.
+std::vector<Piece> piecesFor(const Request& request, const MeasurementSet& measurements) {
     PieceInputs inputs = pieceInputs(*request.sheet, measurements, regionalNotation());
     for (const auto& [name, value] : request.parameters) inputs.parameters[name] = value;
-    const std::vector<Piece> pieces = buildPieces(*request.sheet, inputs);
+    return buildPieces(*request.sheet, inputs);
+}
+
+void writePieces(const Request& request, const std::vector<Piece>& pieces) {
     std::optional<geometry::Allowances> allowances;
     if (request.seam > 0)
         allowances = geometry::Allowances{request.seam, request.seam, request.seam};
@@ -333,11 +438,39 @@ void writePieces(const Request& request, const MeasurementSet& measurements) {
     }
 }
 
+// An arbitrary set of outlines laid out, for measuring the layout on
+// published nesting benchmarks.
+int nestFile(const Request& request) {
+    QFile file(*request.nest);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw BadArguments("cannot read " + request.nest->toStdString());
+    }
+    nesting::NestRequest nestRequest;
+    nesting::NestResult result;
+    try {
+        nestRequest = nestRequestFromJson(file.readAll());
+        result = nesting::nest(nestRequest);
+    } catch (const std::invalid_argument& error) {
+        throw BadArguments(request.nest->toStdString() + ": " + error.what());
+    }
+    const QByteArray json = layoutToJson(nestRequest, result);
+    if (request.json) {
+        QSaveFile out(*request.json);
+        if (!out.open(QIODevice::WriteOnly) || out.write(json) < 0 || !out.commit()) {
+            throw BadArguments("cannot write " + request.json->toStdString());
+        }
+    } else {
+        std::cout << json.toStdString();
+    }
+    return result.tooWide.empty() ? 0 : failedConversion;
+}
+
 int run(const Request& request) {
     if (request.list) {
         listSheets();
         return 0;
     }
+    if (request.nest) return nestFile(request);
     const MeasurementValues measurements = measurementsOf(request);
     PrintedLabels labels(!request.asksForPieces());
     try {
@@ -347,16 +480,18 @@ int run(const Request& request) {
         std::cerr << failure.label() << ": " << failure.what() << '\n';
         return failedConversion;
     }
-    if (request.pdf) writePage(request, labels);
-    if (request.asksForPieces()) {
-        try {
-            writePieces(request, measurements);
-        } catch (const PieceFailure& failure) {
-            std::cout.flush();
-            std::cerr << failure.what() << '\n';
-            return failedConversion;
-        }
+    if (request.pdf && !request.cloth) writePage(request, labels);
+    if (!request.asksForPieces()) return 0;
+    std::vector<Piece> pieces;
+    try {
+        pieces = piecesFor(request, measurements);
+    } catch (const PieceFailure& failure) {
+        std::cout.flush();
+        std::cerr << failure.what() << '\n';
+        return failedConversion;
     }
+    if (request.cloth) return layOut(request, pieces);
+    writePieces(request, pieces);
     return 0;
 }
 
@@ -366,7 +501,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
     bool draws = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        draws |= argument.starts_with("--pdf");
+        draws |= argument.starts_with("--pdf") || argument == "--svg";
     }
     if (!draws) return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -394,7 +529,8 @@ int main(int argc, char** argv) {
     const Options options;
     parser.addOptions({options.list, options.person, options.pdf, options.pieces, options.svg,
                        options.tiledPdf, options.fullSizePdf, options.json, options.parameter,
-                       options.seam});
+                       options.seam, options.cloth, options.nap, options.folded, options.count,
+                       options.nest});
     parser.addPositionalArgument(QStringLiteral("SHEET"),
                                  QStringLiteral("A window class name from --list."));
     parser.addPositionalArgument(QStringLiteral("LETTER=TEXT"),

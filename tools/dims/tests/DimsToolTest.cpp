@@ -156,6 +156,11 @@ private slots:
             << QStringList{"TShens2", "M=56", "--pieces", "--seam", "wide"};
         QTest::newRow("negative allowance")
             << QStringList{"TShens2", "M=56", "--pieces", "--seam", "-1"};
+        QTest::newRow("cloth width not a number")
+            << QStringList{"TShens2", "M=56", "--cloth", "wide"};
+        QTest::newRow("nap without cloth") << QStringList{"TShens2", "M=56", "--nap"};
+        QTest::newRow("no garments")
+            << QStringList{"TShens2", "M=56", "--cloth", "150", "--count", "0"};
     }
     void refusesBadArguments() {
         QFETCH(QStringList, arguments);
@@ -351,6 +356,72 @@ private slots:
         QVERIFY(findWord(tiled, "Иван,"));
         QVERIFY(findWord(tiled, "A1"));
         QCOMPARE(readPdf(dir.filePath("shens-full.pdf")).pages, 1);
+    }
+
+    // What to buy, in the user's notation, and the layout as JSON: every piece
+    // its count, within the width, from the length's start.
+    void laysThePiecesOutOnCloth() {
+        QTemporaryDir dir;
+        const Run result = run(
+            {"TShens2", "M=56", "E=70", "J=60", "K=18", "L=44", "P=17", "U=30", "F=50", "T=45",
+             "--cloth", "150", "--json", "cloth.json", "--svg", "cloth.svg", "--pdf", "cloth.pdf"},
+            dir.path());
+        QCOMPARE(result.exitCode, 0);
+        const QStringList lines = result.out.split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.last().contains(QRegularExpression(
+                     "^Нужно \\d,\\d\\d м ткани шириной 150 см, купить \\d,\\d0 м; детали "
+                     "занимают \\d+ %$")),
+                 qPrintable(lines.last()));
+        QCOMPARE(lines.size(), 1 + 8);  // front, back, two sleeves, gussets, gores
+        QFile file(dir.filePath("cloth.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject layout = QJsonDocument::fromJson(file.readAll()).object();
+        QCOMPARE(layout["width"].toDouble(), 150.0);
+        const double length = layout["length"].toDouble();
+        QVERIFY(length > 100 && length < 300);
+        QVERIFY(layout["used"].toDouble() > 0.5 && layout["used"].toDouble() <= 1);
+        std::map<QString, int> copies;
+        for (const QJsonValue& piece : layout["pieces"].toArray()) {
+            ++copies[piece["name"].toString()];
+            for (const QJsonValue& point : piece["outline"].toArray()) {
+                QVERIFY(point[0].toDouble() >= -1e-6 && point[0].toDouble() <= 150 + 1e-6);
+                QVERIFY(point[1].toDouble() >= -1e-6 && point[1].toDouble() <= length + 1e-6);
+            }
+        }
+        QCOMPARE(copies,
+                 (std::map<QString, int>{
+                     {"перед", 1}, {"спинка", 1}, {"рукав", 2}, {"ластовица", 2}, {"клин", 2}}));
+        QCOMPARE(readPdf(dir.filePath("cloth.pdf")).pages, 1);
+        QFile svg(dir.filePath("cloth.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(
+            QString::fromUtf8(svg.readAll()).contains(QRegularExpression(R"(width="[\d.]+mm")")));
+    }
+
+    void clothTooNarrowNamesThePiece() {
+        const Run result = run({"TShens2", "M=56", "E=70", "J=60", "K=18", "L=44", "P=17", "U=30",
+                                "F=50", "T=45", "--cloth", "30"});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains("«перед» шире ткани"), qPrintable(result.err));
+        QVERIFY(result.out.contains("ластовица\t1"));
+    }
+
+    // Any set of outlines, for measuring the layout on published benchmarks.
+    void nestsAnArbitrarySet() {
+        QTemporaryDir dir;
+        QFile input(dir.filePath("set.json"));
+        QVERIFY(input.open(QIODevice::WriteOnly));
+        input.write(R"({"width": 40, "items": [
+            {"count": 3, "rotations": [0, 180], "outline": [[0, 0], [10, 0], [10, 20], [0, 20]]},
+            {"count": 2, "rotations": [0, 90], "outline": [[0, 0], [30, 0], [0, 15]]}]})");
+        input.close();
+        const Run result = run({"--nest", "set.json"}, dir.path());
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject layout = QJsonDocument::fromJson(result.out.toUtf8()).object();
+        QCOMPARE(layout["width"].toDouble(), 40.0);
+        QCOMPARE(layout["pieces"].toArray().size(), 5);
+        QVERIFY(layout["length"].toDouble() >= (3 * 200 + 2 * 225) / 40.0);
+        QCOMPARE(run({"--nest", "missing.json"}, dir.path()).exitCode, 2);
     }
 
     void piecesThatCannotBeDrawnSaySo() {

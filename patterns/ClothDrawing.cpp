@@ -1,0 +1,139 @@
+#include "ClothDrawing.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <cmath>
+#include <stdexcept>
+
+#include "PatternPainter.h"
+
+namespace tavelin {
+namespace {
+
+constexpr double margin = 6;  // cm round the cloth, room for the title and marks
+constexpr QRgb clothColour = 0xfff4efe4;
+constexpr QRgb pieceColour = 0xffdcd3c0;
+constexpr int dotsPerInch = 300;
+constexpr double cmPerInch = 2.54;
+
+// Across the strip (x) becomes down the drawing, along it (y) to the right.
+QPointF onDrawing(const ClothLayout& layout, nesting::Point p) {
+    return {margin + p.y, margin + layout.stripWidth - p.x};
+}
+
+void paintGrain(QPainter& painter, QPointF from, QPointF to) {
+    const QPointF middle = (from + to) / 2, half = (to - from) * 0.3;
+    painter.drawLine(middle - half, middle + half);
+    for (const QPointF& tip : {middle + half, middle - half}) {
+        const QPointF back = (tip == middle + half ? -half : half);
+        const double length = std::hypot(back.x(), back.y());
+        if (length <= 0) continue;
+        const QPointF unit = back / length, side(-unit.y(), unit.x());
+        painter.drawLine(tip, tip + unit * 0.8 + side * 0.3);
+        painter.drawLine(tip, tip + unit * 0.8 - side * 0.3);
+    }
+}
+
+template <typename Device>
+void paintOn(Device& device, const ClothLayout& layout, const QString& title,
+             const QString& fileName) {
+    QPainter painter;
+    if (!painter.begin(&device)) throw std::runtime_error("cannot write " + fileName.toStdString());
+    painter.scale(dotsPerInch / cmPerInch, dotsPerInch / cmPerInch);
+    paintClothLayout(painter, layout);
+    paintText(painter, {margin, 2}, title, 6);
+    if (!painter.end()) throw std::runtime_error("cannot write " + fileName.toStdString());
+}
+
+}  // namespace
+
+QSizeF clothDrawingSize(const ClothLayout& layout) {
+    return {2 * margin + std::max(layout.length, 10.0), 2 * margin + layout.stripWidth};
+}
+
+void paintClothLayout(QPainter& painter, const ClothLayout& layout) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSizeF size = clothDrawingSize(layout);
+    painter.fillRect(QRectF(QPointF(0, 0), size), QColor(paperColour));
+    const QRectF cloth(margin, margin, std::max(layout.length, 0.0), layout.stripWidth);
+    painter.fillRect(cloth, QColor(clothColour));
+
+    // The selvedges, or the selvedges above and the fold below.
+    painter.setPen(QPen(QColor(inkColour), 0.25));
+    painter.drawLine(cloth.topLeft(), cloth.topRight());
+    const QPen foldPen(QColor(inkColour), 0.15, Qt::DashDotLine);
+    painter.setPen(layout.choice.folded ? foldPen : QPen(QColor(inkColour), 0.25));
+    painter.drawLine(cloth.bottomLeft(), cloth.bottomRight());
+    const QString edge = layout.choice.folded ? QStringLiteral("кромки") : QStringLiteral("кромка");
+    paintText(painter, cloth.topLeft() + QPointF(0, -0.6), edge, 6);
+    paintText(painter, cloth.bottomLeft() + QPointF(0, 1.6),
+              layout.choice.folded ? QStringLiteral("сгиб") : QStringLiteral("кромка"), 6);
+
+    // Every 10 cm along the length, numbered every half metre.
+    painter.setPen(QPen(QColor(inkColour), 0.05));
+    for (int cm = 0; cm <= layout.length; cm += 10) {
+        const double tick = cm % 50 == 0 ? 1.2 : 0.6;
+        painter.drawLine(QPointF(margin + cm, cloth.bottom() + 2.2),
+                         QPointF(margin + cm, cloth.bottom() + 2.2 + tick));
+        if (cm % 50 == 0) {
+            paintText(painter, QPointF(margin + cm + 0.3, cloth.bottom() + 4.6),
+                      QLocale().toString(cm), 5);
+        }
+    }
+
+    for (const ClothPiece& laid : layout.pieces) {
+        QPolygonF outline;
+        double x = 0, y = 0;
+        for (const nesting::Point& p : laid.outline) {
+            outline << onDrawing(layout, p);
+            x += outline.back().x();
+            y += outline.back().y();
+        }
+        painter.setPen(QPen(QColor(inkColour), 0.12));
+        painter.setBrush(QColor(pieceColour));
+        painter.drawPolygon(outline);
+        painter.setPen(QPen(QColor(inkColour), 0.08));
+        paintGrain(painter, onDrawing(layout, laid.grainFrom), onDrawing(layout, laid.grainTo));
+        const QPointF centre(x / outline.size(), y / outline.size());
+        paintText(painter, centre + QPointF(-3, 2.5),
+                  laid.name + QStringLiteral(" %1").arg(laid.copy), 7);
+    }
+    painter.restore();
+}
+
+QString clothSummary(const ClothLayout& layout) {
+    const QLocale locale;
+    if (layout.pieces.empty()) return QStringLiteral("Ни одна деталь не легла на ткань");
+    return QStringLiteral("Нужно %1 м ткани шириной %2 см, купить %3 м; детали занимают %4 %")
+        .arg(locale.toString(layout.length / 100, 'f', 2),
+             locale.toString(layout.choice.width, 'g', 4),
+             locale.toString(layout.purchaseLength() / 100, 'f', 2),
+             locale.toString(std::round(layout.used * 100), 'f', 0));
+}
+
+void writeClothSvg(const ClothLayout& layout, const QString& title, const QString& fileName) {
+    QSvgGenerator svg;
+    svg.setFileName(fileName);
+    svg.setResolution(dotsPerInch);
+    const QSizeF size = clothDrawingSize(layout) * dotsPerInch / cmPerInch;
+    svg.setSize(size.toSize());
+    svg.setViewBox(QRectF(QPointF(0, 0), size));
+    svg.setTitle(title);
+    paintOn(svg, layout, title, fileName);
+}
+
+void writeClothPdf(const ClothLayout& layout, const QString& title, const QString& fileName) {
+    QPdfWriter pdf(fileName);
+    pdf.setResolution(dotsPerInch);
+    pdf.setPageSize(QPageSize(clothDrawingSize(layout) * 10, QPageSize::Millimeter, QString(),
+                              QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF());
+    pdf.setTitle(title);
+    pdf.setCreator(QStringLiteral("Tavelin"));
+    paintOn(pdf, layout, title, fileName);
+}
+
+}  // namespace tavelin
