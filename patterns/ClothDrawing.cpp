@@ -104,14 +104,24 @@ void paintClothLayout(QPainter& painter, const ClothLayout& layout) {
     painter.restore();
 }
 
-QString clothSummary(const ClothLayout& layout) {
+QStringList clothSummaryLines(const ClothLayout& layout) {
     const QLocale locale;
-    if (layout.pieces.empty()) return QStringLiteral("Ни одна деталь не легла на ткань");
-    return QStringLiteral("Нужно %1 м ткани шириной %2 см, купить %3 м; детали занимают %4 %")
-        .arg(locale.toString(layout.length / 100, 'f', 2),
-             locale.toString(layout.choice.width, 'g', 4),
-             locale.toString(layout.purchaseLength() / 100, 'f', 2),
-             locale.toString(std::round(layout.used * 100), 'f', 0));
+    if (layout.pieces.empty()) return {QStringLiteral("Ни одна деталь не легла на ткань")};
+    return {
+        QStringLiteral("Нужно %1 м ткани шириной %2 см")
+            .arg(locale.toString(layout.length / 100, 'f', 2),
+                 locale.toString(layout.choice.width, 'g', 4)),
+        QStringLiteral("Купить %1 м").arg(locale.toString(layout.purchaseLength() / 100, 'f', 2)),
+        QStringLiteral("Детали занимают %1 %")
+            .arg(locale.toString(std::round(layout.used * 100), 'f', 0))};
+}
+
+QString clothSummary(const ClothLayout& layout) {
+    const QStringList lines = clothSummaryLines(layout);
+    if (lines.size() < 3) return lines.join(QString());
+    auto lowered = [](QString line) { return line.replace(0, 1, line.front().toLower()); };
+    return lines[0] + QStringLiteral(", ") + lowered(lines[1]) + QStringLiteral("; ") +
+           lowered(lines[2]);
 }
 
 void writeClothSvg(const ClothLayout& layout, const QString& title, const QString& fileName) {

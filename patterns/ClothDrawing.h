@@ -15,7 +15,9 @@ namespace tavelin {
 QSizeF clothDrawingSize(const ClothLayout& layout);
 void paintClothLayout(QPainter& painter, const ClothLayout& layout);
 
-// One line for the user: «Нужно 2,31 м ткани шириной 150 см, купить 2,40 м; занято 78 %».
+// What the user must know, line by line: «Нужно 2,31 м ткани шириной 150 см»,
+// «Купить 2,40 м», «Детали занимают 78 %»; and the same as one line.
+QStringList clothSummaryLines(const ClothLayout& layout);
 QString clothSummary(const ClothLayout& layout);
 
 // The drawing at true size as SVG (sizes in mm) or as a one-page PDF; a file

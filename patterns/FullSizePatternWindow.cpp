@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "CuttingLayoutWindow.h"
 #include "Desktop.h"
 #include "ErrorDisplay.h"
 #include "PatternPainter.h"
@@ -290,16 +291,35 @@ FullSizePatternWindow* openFullSizePattern(const SheetDescription& sheet,
     return window;
 }
 
-void addFullSizeEntry(QWidget* sheetWindow, const SheetDescription& sheet,
-                      const MeasurementSet& measurements) {
+CuttingLayoutWindow* openCuttingLayout(const SheetDescription& sheet,
+                                       const MeasurementSet& measurements, QWidget* owner) {
+    const QString name = QStringLiteral("CuttingLayout") + toQString(sheet.className);
+    auto* window = owner->findChild<CuttingLayoutWindow*>(name, Qt::FindDirectChildrenOnly);
+    if (!window) window = new CuttingLayoutWindow(sheet, measurements, owner);
+    if (window->isVisible()) window->refresh();
+    window->show();
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void addPatternEntries(QWidget* sheetWindow, const SheetDescription& sheet,
+                       const MeasurementSet& measurements) {
     if (sheet.pieces.pieces.empty()) return;
-    auto* open = new QAction(QString::fromUtf8(fullSizeEntryText), sheetWindow);
-    open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
-    QObject::connect(open, &QAction::triggered, sheetWindow,
+    auto* fullSize = new QAction(QString::fromUtf8(fullSizeEntryText), sheetWindow);
+    fullSize->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    QObject::connect(fullSize, &QAction::triggered, sheetWindow,
                      guarded([sheetWindow, &sheet, &measurements] {
                          openFullSizePattern(sheet, measurements, sheetWindow);
                      }));
-    sheetWindow->addAction(open);
+    auto* cutting = new QAction(QString::fromUtf8(cuttingLayoutEntryText), sheetWindow);
+    cutting->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    QObject::connect(cutting, &QAction::triggered, sheetWindow,
+                     guarded([sheetWindow, &sheet, &measurements] {
+                         openCuttingLayout(sheet, measurements, sheetWindow);
+                     }));
+    sheetWindow->addActions({fullSize, cutting});
     sheetWindow->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

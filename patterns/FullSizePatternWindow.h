@@ -16,6 +16,8 @@ class QScrollArea;
 
 namespace tavelin {
 
+class CuttingLayoutWindow;
+
 // The pieces on paper, at a zoom given in pixels per centimetre.
 class PatternView : public QWidget {
     Q_OBJECT
@@ -92,12 +94,17 @@ private:
 FullSizePatternWindow* openFullSizePattern(const SheetDescription& sheet,
                                            const MeasurementSet& measurements, QWidget* owner);
 
-// Gives a sheet window the entry that opens its garment's full-size window:
-// in its context menu and on Ctrl+Shift+F.
-void addFullSizeEntry(QWidget* sheetWindow, const SheetDescription& sheet,
-                      const MeasurementSet& measurements);
+// Opens the garment's cutting layout window, one per garment, owned by `owner`.
+CuttingLayoutWindow* openCuttingLayout(const SheetDescription& sheet,
+                                       const MeasurementSet& measurements, QWidget* owner);
 
-// The entry's text, as menus show it.
+// Gives a sheet window the entries that open its garment's full-size window
+// (Ctrl+Shift+F) and its cutting layout (Ctrl+Shift+L), in its context menu.
+void addPatternEntries(QWidget* sheetWindow, const SheetDescription& sheet,
+                       const MeasurementSet& measurements);
+
+// The entries' texts, as menus show them.
 inline const char* const fullSizeEntryText = "Выкройка в натуральную величину…";
+inline const char* const cuttingLayoutEntryText = "Раскрой на ткани…";
 
 }  // namespace tavelin

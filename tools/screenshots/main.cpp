@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <iostream>
 
 #include "CompanionLibrary.h"
+#include "CuttingLayoutWindow.h"
 #include "FullSizePatternWindow.h"
 #include "PatternSheet.h"
 #include "PersonStore.h"
@@ -87,6 +89,14 @@ int main(int argc, char** argv) {
                     openFullSizePattern(sheet->description(), main, sheet);
                 save(pieces, name + QStringLiteral("-pieces"));
                 pieces->hide();
+                CuttingLayoutWindow* cutting = openCuttingLayout(sheet->description(), main, sheet);
+                QEventLoop waiting;
+                QObject::connect(cutting, &CuttingLayoutWindow::laidOut, &waiting,
+                                 &QEventLoop::quit);
+                if (cutting->isLayingOut()) waiting.exec();
+                QCoreApplication::processEvents();  // the summary's new lines laid out
+                save(cutting, name + QStringLiteral("-cutting"));
+                cutting->hide();
             }
         }
         sheet->hide();

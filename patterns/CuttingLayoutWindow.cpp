@@ -1,0 +1,297 @@
+#include "CuttingLayoutWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QDoubleValidator>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "ClothDrawing.h"
+#include "Desktop.h"
+#include "ErrorDisplay.h"
+#include "PatternPainter.h"
+#include "RegionalNotation.h"
+#include "SheetFormulas.h"
+
+namespace tavelin {
+namespace {
+
+// A layout that takes longer than this shows its progress and can be cancelled.
+constexpr int slowLayoutMs = 300;
+const double clothWidths[] = {90, 110, 140, 150};
+
+}  // namespace
+
+ClothView::ClothView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Раскладка деталей на ткани"));
+}
+
+void ClothView::setLayout(const ClothLayout& layout, int height) {
+    layout_ = layout;
+    const QSizeF size = clothDrawingSize(layout_);
+    zoom_ = std::max(0.5, height / size.height());
+    resize(qRound(size.width() * zoom_), qRound(size.height() * zoom_));
+    update();
+}
+
+void ClothView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(paperColour));
+    painter.scale(zoom_, zoom_);
+    paintClothLayout(painter, layout_);
+}
+
+CuttingLayoutWindow::CuttingLayoutWindow(const SheetDescription& sheet,
+                                         const MeasurementSet& measurements, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      sheet_(sheet),
+      measurements_(measurements),
+      width_(new QComboBox),
+      seam_(new QDoubleSpinBox),
+      nap_(new QCheckBox(QStringLiteral("&Ворс или направленный рисунок"))),
+      folded_(new QCheckBox(QStringLiteral("Ткань сложена &вдвое по долевой"))),
+      garments_(new QSpinBox),
+      summary_(new QLabel),
+      notes_(new QLabel),
+      progress_(new QProgressBar),
+      cancel_(new QPushButton(QStringLiteral("Отменить"))),
+      slow_(new QTimer(this)),
+      scroll_(new QScrollArea),
+      view_(new ClothView) {
+    setObjectName(QStringLiteral("CuttingLayout") + toQString(sheet.className));
+    setWindowTitle(QStringLiteral("Раскрой на ткани — ") + toQString(sheet.caption));
+    resize(960, 560);
+
+    width_->setEditable(true);
+    for (double width : clothWidths) width_->addItem(QLocale().toString(width));
+    width_->setCurrentIndex(3);
+    width_->setValidator(new QDoubleValidator(20, 400, 1, width_));
+    width_->setAccessibleName(QStringLiteral("Ширина ткани, см"));
+    seam_->setRange(0, 5);
+    seam_->setSingleStep(0.5);
+    seam_->setDecimals(1);
+    seam_->setValue(1.5);
+    seam_->setSuffix(QStringLiteral(" см"));
+    garments_->setRange(1, 20);
+
+    auto* form = new QFormLayout;
+    auto addRow = [&](const QString& text, QWidget* field) {
+        auto* caption = new QLabel(text);
+        caption->setBuddy(field);
+        form->addRow(caption, field);
+    };
+    addRow(QStringLiteral("&Ширина ткани, см:"), width_);
+    addRow(QStringLiteral("&Припуск на швы:"), seam_);
+    form->addRow(nap_);
+    form->addRow(folded_);
+    addRow(QStringLiteral("&Изделий:"), garments_);
+
+    auto* svg = new QPushButton(QStringLiteral("Сохранить &SVG…"));
+    auto* pdf = new QPushButton(QStringLiteral("Сохранить P&DF…"));
+    auto* exports = new QHBoxLayout;
+    exports->addWidget(svg);
+    exports->addWidget(pdf);
+    form->addRow(exports);
+
+    QFont large = summary_->font();
+    large.setPointSizeF(large.pointSizeF() * 1.25);
+    large.setBold(true);
+    summary_->setFont(large);
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    notes_->setWordWrap(true);
+    progress_->setRange(0, 0);
+    progress_->hide();
+    cancel_->hide();
+
+    auto* working = new QHBoxLayout;
+    working->addWidget(progress_, 1);
+    working->addWidget(cancel_);
+
+    auto* side = new QVBoxLayout;
+    side->addLayout(form);
+    side->addWidget(summary_);
+    side->addWidget(notes_);
+    side->addLayout(working);
+    side->addStretch(1);
+
+    scroll_->setWidget(view_);
+    scroll_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* panel = new QWidget;
+    panel->setLayout(side);
+    panel->setFixedWidth(330);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(panel);
+    layout->addWidget(scroll_, 1);
+
+    slow_->setSingleShot(true);
+    slow_->setInterval(slowLayoutMs);
+    connect(slow_, &QTimer::timeout, this, [this] {
+        progress_->show();
+        cancel_->show();
+    });
+    connect(cancel_, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(&watcher_, &QFutureWatcher<ClothLayout>::finished, this,
+            guarded([this] { finished(); }));
+    connect(width_, &QComboBox::currentTextChanged, this, [this] { layOutAgain(); });
+    connect(seam_, &QDoubleSpinBox::valueChanged, this, [this] { layOutAgain(); });
+    connect(nap_, &QCheckBox::toggled, this, [this] { layOutAgain(); });
+    connect(folded_, &QCheckBox::toggled, this, [this] { layOutAgain(); });
+    connect(garments_, &QSpinBox::valueChanged, this, [this] { layOutAgain(); });
+    auto ask = [this](const QString& caption, const QString& suffix) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QFileDialog::getSaveFileName(
+            this, caption,
+            folder + QLatin1Char('/') + toQString(sheet_.unit) + QStringLiteral("-раскрой.") +
+                suffix,
+            suffix.toUpper() + QStringLiteral(" (*.") + suffix + QLatin1Char(')'));
+    };
+    connect(svg, &QPushButton::clicked, this, guarded([this, ask] {
+                const QString file = ask(QStringLiteral("Сохранить раскрой в SVG"), "svg");
+                if (!file.isEmpty()) saveSvg(file);
+            }));
+    connect(pdf, &QPushButton::clicked, this, guarded([this, ask] {
+                const QString file = ask(QStringLiteral("Сохранить раскрой в PDF"), "pdf");
+                if (!file.isEmpty()) savePdf(file);
+            }));
+}
+
+CuttingLayoutWindow::~CuttingLayoutWindow() {
+    cancel();
+    watcher_.waitForFinished();
+}
+
+ClothChoice CuttingLayoutWindow::choice() const {
+    ClothChoice choice;
+    bool ok = false;
+    const double width = QLocale().toDouble(width_->currentText(), &ok);
+    choice.width = ok ? width : 0;
+    choice.seam = seam_->value();
+    choice.nap = nap_->isChecked();
+    choice.folded = folded_->isChecked();
+    choice.garments = garments_->value();
+    return choice;
+}
+
+void CuttingLayoutWindow::refresh() {
+    failure_.clear();
+    pieces_.clear();
+    try {
+        pieces_ = buildPieces(sheet_, pieceInputs(sheet_, measurements_, regionalNotation()));
+    } catch (const LabelFailure& failure) {
+        failure_ =
+            QStringLiteral("Мерки не дают размеров: ") + QString::fromStdString(failure.what());
+    } catch (const PieceFailure& failure) {
+        failure_ = QString::fromStdString(failure.what());
+    }
+    layOutAgain();
+}
+
+void CuttingLayoutWindow::layOutAgain() {
+    const ClothChoice wanted = choice();
+    if (!failure_.isEmpty() || pieces_.empty() || wanted.width < 20) {
+        cancel();
+        summary_->setText(failure_.isEmpty() ? QStringLiteral("Укажите ширину ткани от 20 см")
+                                             : failure_);
+        notes_->clear();
+        view_->setLayout({}, scroll_->viewport()->height());
+        return;
+    }
+    if (watcher_.isRunning()) {
+        // The running layout is for choices that no longer hold.
+        restart_ = true;
+        cancel();
+        return;
+    }
+    cancelled_ = std::make_shared<std::atomic<bool>>(false);
+    summary_->setText(QStringLiteral("Раскладываю…"));
+    slow_->start();
+    const std::vector<Piece> pieces = pieces_;
+    const std::shared_ptr<std::atomic<bool>> cancelled = cancelled_;
+    progress_->setRange(0, 0);
+    QProgressBar* bar = progress_;
+    watcher_.setFuture(QtConcurrent::run([pieces, wanted, cancelled, bar] {
+        nesting::NestControl control;
+        control.cancel = cancelled.get();
+        // Told on the window's thread; dropped when the bar is gone.
+        control.progress = [bar](int done, int total) {
+            QMetaObject::invokeMethod(
+                bar,
+                [bar, done, total] {
+                    bar->setRange(0, total);
+                    bar->setValue(done);
+                },
+                Qt::QueuedConnection);
+        };
+        return layOutOnCloth(pieces, wanted, control);
+    }));
+}
+
+void CuttingLayoutWindow::cancel() {
+    if (cancelled_) cancelled_->store(true);
+}
+
+void CuttingLayoutWindow::finished() {
+    slow_->stop();
+    progress_->hide();
+    cancel_->hide();
+    if (restart_) {
+        restart_ = false;
+        layOutAgain();
+        return;
+    }
+    const ClothLayout layout = watcher_.result();
+    view_->setLayout(layout, scroll_->viewport()->height());
+    summary_->setText(clothSummaryLines(layout).join(QLatin1Char('\n')));
+    QStringList notes;
+    for (const QString& note : layout.notes) notes << note;
+    if (layout.cancelled)
+        notes << QStringLiteral("Раскладка прервана: показана лучшая из найденных");
+    notes_->setText(notes.join(QLatin1Char('\n')));
+    emit laidOut();
+}
+
+QString CuttingLayoutWindow::summary() const { return summary_->text(); }
+QString CuttingLayoutWindow::notes() const { return notes_->text(); }
+bool CuttingLayoutWindow::isLayingOut() const { return watcher_.isRunning(); }
+
+void CuttingLayoutWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    runHandler([this] { refresh(); });
+}
+
+void CuttingLayoutWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    view_->setLayout(view_->clothLayout(), scroll_->viewport()->height());
+}
+
+QString CuttingLayoutWindow::title() const {
+    QString title = toQString(sheet_.caption);
+    const QString person = QString::fromStdString(measurements_.PersonName());
+    if (!person.isEmpty()) title += QStringLiteral(", ") + person;
+    return title + QStringLiteral(": ") + clothSummary(view_->clothLayout());
+}
+
+void CuttingLayoutWindow::saveSvg(const QString& fileName) const {
+    writeClothSvg(view_->clothLayout(), title(), fileName);
+}
+
+void CuttingLayoutWindow::savePdf(const QString& fileName) const {
+    writeClothPdf(view_->clothLayout(), title(), fileName);
+}
+
+}  // namespace tavelin

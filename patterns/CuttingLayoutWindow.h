@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QWidget>
+#include <atomic>
+#include <memory>
+
+#include "ClothLayout.h"
+#include "MeasurementSet.h"
+#include "SheetDescription.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class QTimer;
+
+namespace tavelin {
+
+// The cloth with the pieces on it, as tall as the view.
+class ClothView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ClothView(QWidget* parent = nullptr);
+    void setLayout(const ClothLayout& layout, int height);
+    const ClothLayout& clothLayout() const { return layout_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ClothLayout layout_;
+    double zoom_ = 1;  // pixels per cm
+};
+
+// «Раскрой на ткани»: the garment's pieces laid out on cloth of the width the
+// user buys, and how much of it to buy. The layout runs on a worker thread;
+// each change of a choice starts it again, and a long one can be cancelled.
+class CuttingLayoutWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    CuttingLayoutWindow(const SheetDescription& sheet, const MeasurementSet& measurements,
+                        QWidget* parent = nullptr);
+    ~CuttingLayoutWindow() override;
+
+    // Builds the pieces again from the measurements as they are now and lays them out.
+    void refresh();
+    ClothChoice choice() const;
+
+    QComboBox* widthBox() const { return width_; }
+    QCheckBox* napBox() const { return nap_; }
+    QCheckBox* foldedBox() const { return folded_; }
+    QSpinBox* garmentsBox() const { return garments_; }
+    QString summary() const;
+    QString notes() const;
+    bool isLayingOut() const;
+    ClothView* view() const { return view_; }
+
+    void saveSvg(const QString& fileName) const;
+    void savePdf(const QString& fileName) const;
+
+signals:
+    void laidOut();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layOutAgain();
+    void finished();
+    void cancel();
+    QString title() const;
+
+    const SheetDescription& sheet_;
+    const MeasurementSet& measurements_;
+    std::vector<Piece> pieces_;
+    QString failure_;
+    QComboBox* width_;
+    QDoubleSpinBox* seam_;
+    QCheckBox* nap_;
+    QCheckBox* folded_;
+    QSpinBox* garments_;
+    QLabel* summary_;
+    QLabel* notes_;
+    QProgressBar* progress_;
+    QPushButton* cancel_;
+    QTimer* slow_;
+    QScrollArea* scroll_;
+    ClothView* view_;
+    QFutureWatcher<ClothLayout> watcher_;
+    std::shared_ptr<std::atomic<bool>> cancelled_;
+    bool restart_ = false;
+};
+
+}  // namespace tavelin

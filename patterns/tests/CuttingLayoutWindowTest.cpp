@@ -1,0 +1,89 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "CuttingLayoutWindow.h"
+#include "SheetCatalogue.h"
+
+using namespace tavelin;
+
+namespace {
+
+const MeasurementValues ivan{{'M', "56"}, {'E', "70"}, {'J', "60"}, {'K', "18"}, {'L', "44"},
+                             {'P', "17"}, {'U', "30"}, {'F', "50"}, {'T', "45"}};
+
+const SheetDescription& chainse() { return *findSheet("TShens2"); }
+
+bool waitForLayout(CuttingLayoutWindow& window, QSignalSpy& spy) {
+    return spy.wait(30000) || !window.isLayingOut();
+}
+
+}  // namespace
+
+class CuttingLayoutWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // What to buy shows beside the layout, whole, for the cloth chosen.
+    void saysHowMuchClothToBuy() {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        CuttingLayoutWindow window(chainse(), ivan);
+        QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(waitForLayout(window, laidOut));
+        QVERIFY2(window.summary().startsWith(QStringLiteral("Нужно ")),
+                 qPrintable(window.summary()));
+        QVERIFY(window.summary().contains(QStringLiteral("шириной 150 см")));
+        QVERIFY(window.summary().contains(QRegularExpression(QStringLiteral("Купить \\d,\\d0 м"))));
+        QTRY_VERIFY(window.findChild<QLabel*>()->isVisible());
+        auto* summary = [&] {
+            for (QLabel* label : window.findChildren<QLabel*>()) {
+                if (label->text() == window.summary()) return label;
+            }
+            return static_cast<QLabel*>(nullptr);
+        }();
+        QVERIFY(summary);
+        // Three lines, none cut off.
+        QTRY_VERIFY(summary->height() >= 3 * summary->fontMetrics().lineSpacing());
+        QVERIFY(window.rect().contains(summary->mapTo(&window, summary->rect().bottomRight())));
+        QCOMPARE(window.view()->clothLayout().stripWidth, 150.0);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void layOutAgainWhenAChoiceChanges() {
+        CuttingLayoutWindow window(chainse(), ivan);
+        QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
+        window.show();
+        QVERIFY(waitForLayout(window, laidOut));
+        const double wide = window.view()->clothLayout().length;
+
+        window.widthBox()->setCurrentIndex(0);  // 90 cm
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !window.isLayingOut() && window.view()->clothLayout().stripWidth == 90, 30000);
+        QVERIFY(window.view()->clothLayout().length > wide);
+
+        window.foldedBox()->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !window.isLayingOut() && window.view()->clothLayout().stripWidth == 45, 30000);
+        QVERIFY(window.view()->clothLayout().choice.folded);
+
+        window.widthBox()->setEditText(QStringLiteral("5"));
+        QTRY_VERIFY(window.summary().contains(QStringLiteral("от 20 см")));
+    }
+
+    void measurementsThatGiveNoDimensionsAreSaid() {
+        MeasurementValues nobody = ivan;
+        nobody.set('U', "");
+        CuttingLayoutWindow window(chainse(), nobody);
+        window.show();
+        QTRY_VERIFY(window.summary().contains(QStringLiteral("Could not convert")));
+        QVERIFY(window.view()->clothLayout().pieces.empty());
+    }
+};
+
+QTEST_MAIN(CuttingLayoutWindowTest)
+#include "CuttingLayoutWindowTest.moc"
