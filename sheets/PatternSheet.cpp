@@ -120,6 +120,8 @@ QPushButton* PatternSheet::addButton(const ButtonDescription& description) {
     auto* button = new QPushButton(toQString(description.caption), this);
     button->setObjectName(toQString(description.name));
     button->setGeometry(description.area);
+    // Enter clicks the focused button, as Space does.
+    button->setAutoDefault(true);
     if (!description.hint.empty()) setHint(button, toQString(description.hint));
     const std::string_view name = description.name;
     connect(button, &QPushButton::clicked, this, guarded([this, name] { runButton(name); }));
@@ -133,6 +135,8 @@ void PatternSheet::buildButtons() {
     if (description_.show) addButton(*description_.show);
     addButton(description_.close);
     if (description_.photo) addButton(description_.photo->button);
+    // The sheet opens with the focus on the button in front, not on the one it covers.
+    button(description_.show ? description_.show->name : description_.close.name)->setFocus();
 }
 
 QLabel* PatternSheet::label(std::string_view name) const { return labels_.value(toQString(name)); }
