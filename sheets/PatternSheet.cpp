@@ -112,6 +112,13 @@ void PatternSheet::buildNotes() {
             label->adjustSize();
         } else {
             label->setGeometry(note.area);
+            // The window's font is drawn by a wider stand-in here: a one-line note keeps its
+            // place and grows to its text rather than losing its last letters.
+            const int missing = label->sizeHint().width() - note.area.width();
+            if (!label->wordWrap() && missing > 0) {
+                const int left = note.centred ? missing / 2 : 0;
+                label->setGeometry(note.area.adjusted(-left, 0, missing - left, 0));
+            }
         }
     }
 }
