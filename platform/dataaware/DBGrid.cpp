@@ -189,11 +189,15 @@ DBGrid::DBGrid(DataSource& source, const QString& fieldName, QWidget* parent)
     connect(&table_, &PersonTable::currentRowChanged, this, &DBGrid::showCurrentRow);
     connect(&table_, &PersonTable::rowsReset, this, &DBGrid::showCurrentRow);
     connect(&table_, &PersonTable::updateRecordRequested, this, &DBGrid::handOver);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old != nullptr && (old == this || isAncestorOf(old))) focusLeft(now);
-    });
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (old != nullptr && (old == this || isAncestorOf(old))) focusLeft(now);
+        });
     showCurrentRow();
 }
+
+// A focused grid gives up the focus only in QWidget's destructor, when it is no grid any more.
+DBGrid::~DBGrid() { disconnect(focusWatch_); }
 
 void DBGrid::showCurrentRow() {
     const bool wasFollowing = std::exchange(followingTable_, true);

@@ -181,6 +181,19 @@ private slots:
         QCOMPARE(onScreen(), editing);
     }
 
+    // A grid that goes while it holds the focus, as the main window's grid does when the
+    // program ends, hears nothing of its own last loss of focus (the sanitizers watch).
+    void focusedGridGoesQuietly() {
+        makeThreePersons();
+        Form form(file_);
+        form.focus(form.grid);
+        press(Qt::Key_Insert);
+        QCOMPARE(form.table.state(), TableState::Insert);
+        delete std::exchange(form.grid, nullptr);
+        QCOMPARE(form.table.state(), TableState::Insert);
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
+
     void navigatorFollowsPositionAndState_data() {
         QTest::addColumn<int>("persons");
         QTest::addColumn<int>("row");
