@@ -50,6 +50,9 @@ Twarning2::Twarning2()
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(136, 216, 91, 25);
     Button1->setFont(windowFont(11, true));
+    // The notice opens on its button, and Enter closes it as Space does.
+    Button1->setAutoDefault(true);
+    Button1->setFocus();
     connect(Button1, &QPushButton::clicked, this, &Twarning2::Button1Click);
 }
 

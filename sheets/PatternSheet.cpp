@@ -112,6 +112,13 @@ void PatternSheet::buildNotes() {
             label->adjustSize();
         } else {
             label->setGeometry(note.area);
+            // The window's font is drawn by a wider stand-in here: a one-line note keeps its
+            // place and grows to its text rather than losing its last letters.
+            const int missing = label->sizeHint().width() - note.area.width();
+            if (!label->wordWrap() && missing > 0) {
+                const int left = note.centred ? missing / 2 : 0;
+                label->setGeometry(note.area.adjusted(-left, 0, missing - left, 0));
+            }
         }
     }
 }
@@ -120,6 +127,8 @@ QPushButton* PatternSheet::addButton(const ButtonDescription& description) {
     auto* button = new QPushButton(toQString(description.caption), this);
     button->setObjectName(toQString(description.name));
     button->setGeometry(description.area);
+    // Enter clicks the focused button, as Space does.
+    button->setAutoDefault(true);
     if (!description.hint.empty()) setHint(button, toQString(description.hint));
     const std::string_view name = description.name;
     connect(button, &QPushButton::clicked, this, guarded([this, name] { runButton(name); }));
@@ -133,6 +142,8 @@ void PatternSheet::buildButtons() {
     if (description_.show) addButton(*description_.show);
     addButton(description_.close);
     if (description_.photo) addButton(description_.photo->button);
+    // The sheet opens with the focus on the button in front, not on the one it covers.
+    button(description_.show ? description_.show->name : description_.close.name)->setFocus();
 }
 
 QLabel* PatternSheet::label(std::string_view name) const { return labels_.value(toQString(name)); }

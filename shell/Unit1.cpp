@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 #include "ApplicationHint.h"
 #include "CompanionLibrary.h"
@@ -31,6 +34,43 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QPoi
     label->move(at);
     label->adjustSize();
     return label;
+}
+
+// A menu bar whose access key, when several of its items share it, only moves
+// the highlight to the next of them; Qt would run them one after the other.
+class MainMenuBar : public QMenuBar {
+public:
+    using QMenuBar::QMenuBar;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) return QMenuBar::event(event);
+        auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (!shortcut->isAmbiguous()) return QMenuBar::event(event);
+        QList<QAction*> sharing;
+        for (QAction* action : actions()) {
+            if (action->isVisible() && action->isEnabled() &&
+                QKeySequence::mnemonic(action->text()) == shortcut->key()) {
+                sharing << action;
+            }
+        }
+        if (sharing.isEmpty()) return QMenuBar::event(event);
+        // The first of them, or the one after the highlighted one; a submenu opens.
+        setActiveAction(sharing.value((sharing.indexOf(activeAction()) + 1) % sharing.size()));
+        return true;
+    }
+};
+
+// A message box sizes itself to its text; a short text leaves the window manager
+// too little room for the caption beside the window's icon and buttons.
+void fitCaption(QMessageBox& box) {
+    QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    title.setBold(true);
+    const int titleBar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + 5 * titleBar;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+    }
 }
 
 }  // namespace
@@ -170,6 +210,8 @@ QPushButton* TForm1::addButton(QWidget* parent, const char* name, const QString&
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(area);
     button->setFont(font);
+    // Enter clicks the focused button, as Space does.
+    button->setAutoDefault(true);
     setHint(button, caption);
     connect(button, &QPushButton::clicked, this, guarded([this, handler] { (this->*handler)(); }));
     return button;
@@ -212,7 +254,8 @@ void TForm1::buildButtons() {
 }
 
 void TForm1::buildMenu() {
-    QMenuBar* bar = menuBar();
+    auto* bar = new MainMenuBar(this);
+    setMenuBar(bar);
     bar->setObjectName(QStringLiteral("MainMenu1"));
     bar->setFont(windowFont());
     QHash<QString, QMenu*> menus;
@@ -250,6 +293,8 @@ void TForm1::setTabOrder() {
     for (DBEdit* box : measurementBoxes) order << box;
     order << Button4 << Button5 << Button6 << BitBtn1;
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    // The window opens on the first control of its keyboard order.
+    Button1->setFocus();
 }
 
 std::string TForm1::MeasurementText(char letter) const {
@@ -278,6 +323,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QMessageBox farewell(QMessageBox::Warning, QStringLiteral("Внимание!"),
                          QStringLiteral("До свидания!"), QMessageBox::Ok, this);
     farewell.setObjectName(QStringLiteral("Farewell"));
+    fitCaption(farewell);
     farewell.exec();
     event->accept();
     // The main window's close ends the program, whatever other windows are open.

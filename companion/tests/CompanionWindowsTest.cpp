@@ -321,6 +321,27 @@ private slots:
         QVERIFY(notice->isVisible());
     }
 
+    // The notice opens on its button; Enter, as Space, closes it.
+    void noticeOpensOnItsButtonAndEnterCloses_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+    void noticeOpensOnItsButtonAndEnterCloses() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        callCompanionEntry(9, 0);
+        QWidget* notice = companionWindow(QStringLiteral("Twarning2"));
+        QVERIFY(notice);
+        QVERIFY(QTest::qWaitForWindowActive(notice));
+        QWidget* focused = QApplication::focusWidget();
+        QCOMPARE(focused, notice->findChild<QPushButton*>(QStringLiteral("Button1")));
+        QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!notice->isVisible());
+    }
+
     void photoButtonOnlyShowsThePhoto_data() {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("className");

@@ -30,7 +30,7 @@ while IFS= read -r file; do
     checked=$((checked + 1))
     dynamic=$(readelf -d "$file")
     for tag in RUNPATH RPATH; do
-        printf '%s\n' "$dynamic" | grep -q "($tag)" || continue
+        grep -q "($tag)" <<<"$dynamic" || continue
         entries=$(printf '%s\n' "$dynamic" | sed -n "s/.*Library ${tag,,}: \[\(.*\)\]$/\1/p")
         # Every entry, empty ones included: awk keeps the fields around each ':'.
         empty=""
@@ -50,9 +50,9 @@ while IFS= read -r file; do
     done
 
     header=$(readelf -h -l "$file")
-    printf '%s\n' "$header" | grep -q 'Type: *DYN' || fail "$file is not position independent"
-    printf '%s\n' "$header" | grep -q 'GNU_RELRO' || fail "$file has no read-only relocations"
-    printf '%s\n' "$dynamic" | grep -q 'BIND_NOW' || fail "$file is not bound at start"
+    grep -q 'Type: *DYN' <<<"$header" || fail "$file is not position independent"
+    grep -q 'GNU_RELRO' <<<"$header" || fail "$file has no read-only relocations"
+    grep -q 'BIND_NOW' <<<"$dynamic" || fail "$file is not bound at start"
 
     expected=$(cd / && resolved "$file")
     rm -f "$planted"/*

@@ -19,7 +19,11 @@ namespace {
 class FieldColumnModel : public QAbstractTableModel {
 public:
     FieldColumnModel(PersonTable& table, PersonField& field, QObject* parent)
-        : QAbstractTableModel(parent), table_(table), field_(field), column_(*field.textColumn()) {
+        : QAbstractTableModel(parent),
+          table_(table),
+          field_(field),
+          column_(*field.textColumn()),
+          marked_(table.currentRow()) {
         connect(&table, &PersonTable::rowAboutToBeInserted, this,
                 [this](int row) { beginInsertRows({}, row, row); });
         connect(&table, &PersonTable::rowInserted, this, [this] { endInsertRows(); });
@@ -36,7 +40,8 @@ public:
             marked_ = table_.currentRow();
             rowChanged(marked_);
         });
-        connect(&table, &PersonTable::stateChanged, this, [this] { rowChanged(marked_); });
+        // Only the mark changes: a cell being edited keeps what is typed into it.
+        connect(&table, &PersonTable::stateChanged, this, [this] { markChanged(marked_); });
     }
 
     int rowCount(const QModelIndex& parent) const override {
@@ -87,11 +92,15 @@ private:
         emit dataChanged(index(*row, 0), index(*row, 0));
         emit headerDataChanged(Qt::Vertical, *row, *row);
     }
+    void markChanged(std::optional<int> row) {
+        if (row && *row < rowCount({})) emit headerDataChanged(Qt::Vertical, *row, *row);
+    }
 
     PersonTable& table_;
     PersonField& field_;
     std::size_t column_;
-    std::optional<int> marked_;  // the row the indicator stands on
+    // The row the indicator stands on; an open table already has a current row.
+    std::optional<int> marked_;
 };
 
 }  // namespace
@@ -180,11 +189,15 @@ DBGrid::DBGrid(DataSource& source, const QString& fieldName, QWidget* parent)
     connect(&table_, &PersonTable::currentRowChanged, this, &DBGrid::showCurrentRow);
     connect(&table_, &PersonTable::rowsReset, this, &DBGrid::showCurrentRow);
     connect(&table_, &PersonTable::updateRecordRequested, this, &DBGrid::handOver);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old != nullptr && (old == this || isAncestorOf(old))) focusLeft(now);
-    });
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (old != nullptr && (old == this || isAncestorOf(old))) focusLeft(now);
+        });
     showCurrentRow();
 }
+
+// A focused grid gives up the focus only in QWidget's destructor, when it is no grid any more.
+DBGrid::~DBGrid() { disconnect(focusWatch_); }
 
 void DBGrid::showCurrentRow() {
     const bool wasFollowing = std::exchange(followingTable_, true);

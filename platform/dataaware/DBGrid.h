@@ -21,6 +21,7 @@ public:
     static constexpr int columnWidth = 110;
 
     DBGrid(DataSource& source, const QString& fieldName, QWidget* parent = nullptr);
+    ~DBGrid() override;
     using QTableView::edit;
 
     // The in-place editor while a cell is being edited.
@@ -45,6 +46,7 @@ private:
     PersonTable& table_;
     PersonField& field_;
     QPointer<QLineEdit> editor_;
+    QMetaObject::Connection focusWatch_;
     bool followingTable_ = false;  // the grid's cursor is being set from the table
 };
 

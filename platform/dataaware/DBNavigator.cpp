@@ -48,6 +48,8 @@ DBNavigator::DBNavigator(DataSource& source, QWidget* parent)
         button->setText(QString::fromUtf8(look.glyph));
         button->setToolTip(QString::fromUtf8(look.hint));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // Clicked, not reached with Tab: the window's keyboard order leaves them out.
+        button->setFocusPolicy(Qt::ClickFocus);
         connect(button, &QToolButton::clicked, this,
                 guarded([this, which = look.button] { press(which); }));
         layout->addWidget(button);

@@ -25,7 +25,8 @@ QString DialogWatcher::summary() const {
 void DialogWatcher::answerOpenDialog() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
-    dialogs_.push_back({box->windowTitle(), box->text(), box->icon(), box->objectName()});
+    dialogs_.push_back(
+        {box->windowTitle(), box->text(), box->icon(), box->objectName(), box->size()});
     QAbstractButton* button = box->button(answer_);
     if (!button) button = box->buttons().value(0);
     if (button) button->click();

@@ -18,6 +18,7 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QString objectName;
+        QSize size;  // the box as it showed
     };
 
     // `answer` is the button pressed in every box that shows.

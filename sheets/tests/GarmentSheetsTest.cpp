@@ -1,10 +1,13 @@
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <memory>
 
 #include "DialogWatcher.h"
 #include "PatternSheet.h"
+#include "Picture.h"
 #include "SheetCatalogue.h"
 #include "SheetExamples.h"
 #include "SheetTestSupport.h"
@@ -51,6 +54,35 @@ OpenSheet openSheet(const QString& className, const QString& boxes) {
 bool invokeHandler(PatternSheet& window, const QString& button) {
     const QByteArray handler = (button + QStringLiteral("Click")).toLatin1();
     return QMetaObject::invokeMethod(&window, handler.constData());
+}
+
+// The drawing of `sheet` under `area` (window coordinates) as the sheet draws it.
+QImage drawingUnder(const PatternSheet& sheet, QRect area) {
+    for (const PictureDescription& picture : sheet.description().pictures) {
+        if (!picture.area.contains(area.topLeft())) continue;
+        const QImage drawn = drawPicture(toQString(picture.fileName), picture.pictureSize, 1)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        return drawn.copy(area.translated(-picture.area.topLeft()));
+    }
+    return {};
+}
+
+// Pixels of the drawing's lines and words: darker than any fill of a piece.
+int inkIn(const QImage& image) {
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y)) < 128;
+    }
+    return ink;
+}
+
+int paperIn(const QImage& image) {
+    int paper = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) paper += image.pixel(x, y) == qRgb(255, 255, 255);
+    }
+    return paper;
 }
 
 }  // namespace
@@ -371,6 +403,102 @@ private slots:
         laced.show()->click();
         for (const QString& text : unlaced.labelTexts()) QVERIFY(text.isEmpty());
         QCOMPARE(unlaced.window->frontButton(), unlaced.show());
+    }
+
+    // A filled label lies on blank paper where the drawing has nothing to hide.
+    void filledLabelLiesOnBlankPaper_data() {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quilted coat, slant of the back")
+            << "TSteg2"
+            << "A=48 E=70 F=50 J=30 K=15 L=44 M=56 O=25 P=16 T=45 U=30"
+            << "Label3"
+            << "4,5";
+        QTest::newRow("mantle, total top width")
+            << "TGarnash2" << sampleOf("TGarnash2").boxes << "Label6"
+            << "114";
+    }
+    void filledLabelLiesOnBlankPaper() {
+        QFETCH(QString, sheet);
+        QFETCH(QString, boxes);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        OpenSheet open = openSheet(sheet, boxes);
+        open.show()->click();
+        QLabel* filled = open.window->label(label.toStdString());
+        QCOMPARE(filled->text(), text);
+        const QImage under = drawingUnder(*open.window, filled->geometry());
+        QVERIFY(!under.isNull());
+        QCOMPARE(paperIn(under), under.width() * under.height());
+    }
+
+    // A label that stands beside a line of its drawing is no more than 4 pixels from it.
+    void labelTouchesItsArrow_data() {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("mantle, total top width") << "TGarnash2"
+                                                 << "Label6";
+        QTest::newRow("mantle, front neck width") << "TGarnash2"
+                                                  << "Label7";
+        QTest::newRow("quilted coat, slant of the back") << "TSteg2"
+                                                         << "Label3";
+    }
+    void labelTouchesItsArrow() {
+        QFETCH(QString, sheet);
+        QFETCH(QString, label);
+        const SheetExample& sample = sampleOf(sheet);
+        OpenSheet open = openSheet(sheet, sample.boxes);
+        open.show()->click();
+        const QRect area = open.window->label(label.toStdString())->geometry();
+        const int gap = 4;
+        const QRect around = area.adjusted(-gap, -gap, gap, gap);
+        QVERIFY(inkIn(drawingUnder(*open.window, around)) >
+                inkIn(drawingUnder(*open.window, area)));
+    }
+
+    // Every note shows its whole text in the font the windows use here.
+    void notesShowTheirWholeText_data() {
+        QTest::addColumn<const SheetDescription*>("sheet");
+        for (const SheetDescription* sheet : sheetDescriptions()) {
+            if (!sheet->notes.empty()) QTest::newRow(sheet->className.data()) << sheet;
+        }
+    }
+    void notesShowTheirWholeText() {
+        QFETCH(const SheetDescription*, sheet);
+        MeasurementValues nobody;
+        PatternSheet window(*sheet, nobody);
+        for (const NoteDescription& description : sheet->notes) {
+            auto* note = window.findChild<QLabel*>(toQString(description.name));
+            QVERIFY2(note, description.name.data());
+            const QString name = toQString(description.name) + QLatin1Char(' ') + note->text();
+            if (note->wordWrap()) {
+                QVERIFY2(note->heightForWidth(note->contentsRect().width()) <= note->height(),
+                         qPrintable(name));
+            } else {
+                QVERIFY2(note->fontMetrics().horizontalAdvance(note->text()) <=
+                             note->contentsRect().width(),
+                         qPrintable(name));
+            }
+            QVERIFY2(window.rect().contains(note->geometry()), qPrintable(name));
+        }
+    }
+
+    // The shirt's note breaks before its last word.
+    void shirtNoteBreaksBeforeItsLastWord() {
+        QFile drawing(QStringLiteral(":/pictures/rubaha.svg"));
+        QVERIFY(drawing.open(QIODevice::ReadOnly));
+        QXmlStreamReader svg(&drawing);
+        QStringList words;
+        while (!svg.atEnd()) {
+            if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == u"text")
+                words << svg.readElementText();
+        }
+        QVERIFY(!svg.hasError());
+        const qsizetype first = words.indexOf(QStringLiteral("на 6-7 см выше"));
+        QVERIFY2(first >= 0, qPrintable(words.join(QLatin1Char('|'))));
+        QCOMPARE(words.value(first + 1), QStringLiteral("талии"));
     }
 };
 

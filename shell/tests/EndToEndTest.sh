@@ -184,6 +184,25 @@ a_sheet_opened_from_the_menu_computes_and_closing_says_goodbye() {
     [ "$code" -eq 0 ] || { say "exit code $code"; return 1; }
 }
 
+# "&Виды выкроек" and "&Выход" share Alt+В: pressing it again only moves the
+# highlight, it never asks to exit.
+a_second_alt_ve_does_not_ask_to_exit() {
+    start_display
+    fresh_store
+    start_program
+    main_window || { say "no main window"; return 1; }
+    local key
+    for key in alt+Cyrillic_ve Escape Escape alt+Cyrillic_ve Escape alt+Cyrillic_ve; do
+        xdotool key --clearmodifiers "$key"
+        sleep 0.3
+    done
+    if xdotool search --onlyvisible --name '^Внимание!$' >/dev/null 2>&1; then
+        say "the exit confirmation was shown"
+        return 1
+    fi
+    kill -0 "$app_pid" 2>/dev/null || { say "the program ended"; return 1; }
+}
+
 an_unsaved_change_is_gone_after_exit() {
     start_display
     fresh_store
@@ -214,6 +233,7 @@ check "no store: Application Error and exit code 1" without_store_the_program_sa
 check "a person added through the window is stored" a_person_added_and_saved_is_in_the_store
 check "a sheet from the menu, then the farewell" a_sheet_opened_from_the_menu_computes_and_closing_says_goodbye
 check "an unsaved change is lost on exit" an_unsaved_change_is_gone_after_exit
+check "a second Alt+В does not ask to exit" a_second_alt_ve_does_not_ask_to_exit
 
 say "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QDir>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -380,6 +382,198 @@ private slots:
         main().Button1->click();
         QVERIFY(!confirm->isVisible());
         QVERIFY(confirm->OKButton->isDefault());
+    }
+    // Both panels of every status bar lie inside it, the bar along the window's
+    // bottom edge, and the longest hint fits its panel.
+    void statusBarPanelsAreSeen() {
+        start({});
+        QWidgetList windows{&main()};
+        for (const auto& window : windows_.others) {
+            if (qobject_cast<PatternSheet*>(window.get())) windows << window.get();
+        }
+        QCOMPARE(windows.size(), 24);
+        for (QWidget* window : windows) {
+            const QString name = window->objectName();
+            auto* bar = window->findChild<StatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+            if (!bar) bar = window->findChild<StatusBar*>();
+            QVERIFY2(bar, qPrintable(name));
+            QWidget* client = bar->parentWidget();
+            QCOMPARE(bar->geometry(), QRect(0, client->height() - StatusBar::height,
+                                            client->width(), StatusBar::height));
+            const QList<QLabel*> panels = bar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+            QCOMPARE(panels.size(), 2);
+            QVERIFY2(bar->rect().contains(panels[0]->geometry()), qPrintable(name));
+            QVERIFY2(bar->rect().contains(panels[1]->geometry()), qPrintable(name));
+            QCOMPARE(panels[1]->x(), panels[0]->x() + panels[0]->width() + 2);
+            // The second panel takes the rest of the bar, short of the size grip's corner.
+            QVERIFY2(panels[1]->geometry().right() >= bar->width() - 4, qPrintable(name));
+        }
+        const QString longest = QStringLiteral("Расстояние от середины колена до талии спереди");
+        QLabel* hintPanel = main().StatusBar1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)[1];
+        QVERIFY(hintPanel->contentsRect().width() >=
+                hintPanel->fontMetrics().horizontalAdvance(longest));
+    }
+
+    // An access key that several menu bar items share only moves the highlight
+    // between them; it never runs one ("В" is Alt+В, "Esc" is Escape; an open
+    // menu takes the keys).
+    void sharedAccessKeyOnlyMovesTheHighlight_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("highlighted");
+        QTest::newRow("once") << "В"
+                              << "&Виды выкроек";
+        QTest::newRow("again in the open menu") << "В В"
+                                                << "&Виды выкроек";
+        QTest::newRow("after closing the menu") << "В Esc В"
+                                                << "&Выход";
+        QTest::newRow("past the last") << "В Esc В В"
+                                       << "&Виды выкроек";
+        QTest::newRow("after leaving the menu bar") << "В Esc Esc В"
+                                                    << "&Виды выкроек";
+    }
+    void sharedAccessKeyOnlyMovesTheHighlight() {
+        QFETCH(QString, keys);
+        QFETCH(QString, highlighted);
+        start({person("Иван")});
+        main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main()));
+        auto* confirm = qobject_cast<TAboutBox1*>(formObject(QStringLiteral("AboutBox1")));
+        QVERIFY(confirm);
+        int confirmations = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, confirm, [&] {
+            if (!confirm->isVisible()) return;
+            ++confirmations;
+            confirm->reject();
+        });
+        closer.start(5);
+        for (const QString& key : keys.split(QLatin1Char(' '))) {
+            QWidget* target = QApplication::activePopupWidget();
+            if (!target) target = QApplication::focusWidget();
+            if (!target) target = &main();
+            if (key == QLatin1String("Esc")) {
+                QTest::keyClick(target, Qt::Key_Escape);
+            } else {
+                QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key.at(0).unicode()),
+                                    key.toLower(), Qt::AltModifier);
+            }
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(confirmations, 0);
+        QAction* active = main().menuBar()->activeAction();
+        QVERIFY(active);
+        QCOMPARE(active->text(), highlighted);
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    }
+
+    // The window starts on "Выход"; Tab stops are the controls of the window's
+    // keyboard order and no others.
+    void mainWindowKeyboardOrder() {
+        start({person("Иван")});
+        main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main()));
+        QCOMPARE(QApplication::focusWidget(), main().Button1);
+
+        QStringList stops;
+        QWidget* widget = main().Button1;
+        do {
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&main()) &&
+                widget->isEnabled() && widget->window() == &main()) {
+                stops << widget->objectName();
+            }
+            widget = widget->nextInFocusChain();
+        } while (widget != main().Button1);
+        QStringList expected{"Button1", "Button2", "DBGrid1"};
+        for (int box = 1; box <= 19; ++box) expected << QStringLiteral("DBEdit%1").arg(box);
+        expected << "Button4"
+                 << "Button5"
+                 << "Button6"
+                 << "BitBtn1";
+        QCOMPARE(stops, expected);
+
+        QTest::keyClick(main().Button1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), main().Button2);
+        QTest::keyClick(main().Button2, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), main().DBGrid1);
+        main().Button1->setFocus();
+        QTest::keyClick(main().Button1, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), main().BitBtn1);
+    }
+
+    // Enter and the keypad's Enter click the focused button, as Space does.
+    void enterClicksTheFocusedButton_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("main window, Сохранить") << "Form1"
+                                                << "Button4";
+        QTest::newRow("main window, Добавить") << "Form1"
+                                               << "Button6";
+        QTest::newRow("chainse, Показать размеры") << "Shens2"
+                                                   << "Button2";
+        QTest::newRow("chainse, Закрыть") << "Shens2"
+                                          << "Button1";
+        QTest::newRow("mittens, Фото >>") << "var2"
+                                          << "Button3";
+        QTest::newRow("static braies, Закрыть") << "bre2"
+                                                << "Button1";
+    }
+    void enterClicksTheFocusedButton() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        start({shirtPerson("Иван")});
+        QWidget* shown = window == QLatin1String("Form1") ? &main() : formObject(window);
+        QVERIFY(shown);
+        auto* target = shown->findChild<QPushButton*>(button);
+        QVERIFY(target);
+        QSignalSpy clicks(target, &QPushButton::clicked);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            shown->show();
+            shown->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(shown));
+            target->setFocus();
+            QTest::keyClick(target, key,
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        }
+        QCOMPARE(clicks.count(), 2);
+        for (QWidget* companion : QApplication::topLevelWidgets()) {
+            if (companion->objectName() == QLatin1String("Tvaregkifoto")) companion->close();
+        }
+    }
+
+    // A sheet opened from the menu has the focus on the button in front: show,
+    // or close where the sheet has none.
+    void sheetOpensWithItsFrontButtonFocused() {
+        start({});
+        for (const MainMenuItem& item : mainMenuItems()) {
+            if (QString::fromUtf8(item.caption) == QLatin1String("-")) continue;
+            main().findChild<QAction*>(QString::fromLatin1(item.name))->trigger();
+            auto* sheet =
+                qobject_cast<PatternSheet*>(formObject(QString::fromLatin1(item.formObject)));
+            QVERIFY2(sheet, item.name);
+            QVERIFY2(QTest::qWaitForWindowActive(sheet), item.name);
+            const SheetDescription& description = sheet->description();
+            QPushButton* front =
+                sheet->button(description.show ? description.show->name : description.close.name);
+            QVERIFY2(QApplication::focusWidget() == front, item.name);
+            sheet->close();
+        }
+    }
+
+    // The farewell is wide enough for its caption, the window's icon and the
+    // title bar's buttons.
+    void farewellShowsItsWholeCaption() {
+        start({});
+        main().close();
+        std::vector<DialogWatcher::Dialog> shown = dialogs_->take();
+        QCOMPARE(shown.size(), size_t(1));
+        QCOMPARE(shown[0].title, "Внимание!");
+        QCOMPARE(shown[0].text, "До свидания!");
+        QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        title.setBold(true);
+        const int buttons = 4 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        QVERIFY2(shown[0].size.width() >=
+                     QFontMetrics(title).horizontalAdvance(shown[0].title) + buttons,
+                 qPrintable(QString::number(shown[0].size.width())));
     }
 };
 

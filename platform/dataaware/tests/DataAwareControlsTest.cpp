@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -18,8 +19,8 @@
 #include "DBGrid.h"
 #include "DBNavigator.h"
 #include "DBText.h"
-#include "ErrorDisplay.h"
 #include "DialogWatcher.h"
+#include "ErrorDisplay.h"
 #include "StoreFixture.h"
 
 using namespace tavelin;
@@ -130,7 +131,8 @@ private slots:
     }
 
     void cleanup() {
-        QVERIFY2(boxes_->dialogs().empty(), qPrintable("unexpected message box: " + boxes_->summary()));
+        QVERIFY2(boxes_->dialogs().empty(),
+                 qPrintable("unexpected message box: " + boxes_->summary()));
         QFile::setPermissions(file_, QFile::ReadOwner | QFile::WriteOwner);
     }
 
@@ -148,6 +150,48 @@ private slots:
         QCOMPARE(form.boxE->text(), QStringLiteral("70"));
         QCOMPARE(form.table.state(), TableState::Insert);
         QCOMPARE(form.grid->model()->rowCount(), 1);
+    }
+
+    // The indicator shows the first person's edit mark as soon as a box is typed
+    // into: what the grid shows without being asked to repaint.
+    void indicatorMarksTheFirstPersonsEdit() {
+        makeThreePersons();
+        Form form(file_);
+        QVERIFY(QTest::qWaitForWindowExposed(form.window.get()));
+        QHeaderView* indicator = form.grid->verticalHeader();
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            QWidget* window = form.window.get();
+            const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
+            const QRect area(indicator->mapTo(window, QPoint(0, 0)), indicator->size());
+            const qreal ratio = window->devicePixelRatio();
+            return screen.copy(QRect((area.topLeft() * ratio), area.size() * ratio))
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage browsing = onScreen();
+        QCOMPARE(form.grid->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("▶"));
+
+        form.focus(form.boxE);
+        type(QStringLiteral("5"));
+        QCOMPARE(form.table.state(), TableState::Edit);
+        QCOMPARE(form.grid->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("I"));
+        const QImage editing = onScreen();
+        QVERIFY(editing != browsing);
+        indicator->viewport()->repaint();
+        QCOMPARE(onScreen(), editing);
+    }
+
+    // A grid that goes while it holds the focus, as the main window's grid does when the
+    // program ends, hears nothing of its own last loss of focus (the sanitizers watch).
+    void focusedGridGoesQuietly() {
+        makeThreePersons();
+        Form form(file_);
+        form.focus(form.grid);
+        press(Qt::Key_Insert);
+        QCOMPARE(form.table.state(), TableState::Insert);
+        delete std::exchange(form.grid, nullptr);
+        QCOMPARE(form.table.state(), TableState::Insert);
+        QCOMPARE(QApplication::focusWidget(), nullptr);
     }
 
     void navigatorFollowsPositionAndState_data() {
