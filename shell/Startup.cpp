@@ -56,7 +56,7 @@ template <typename Window>
 StartupWindow sheet(const char* className) {
     return {className, [](TForm1& main) {
                 auto window = std::make_unique<Window>(main);
-                addFullSizeEntry(window.get(), window->description(), main);
+                addPatternEntries(window.get(), window->description(), main);
                 return std::unique_ptr<QWidget>(std::move(window));
             }};
 }
