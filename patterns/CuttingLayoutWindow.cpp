@@ -72,7 +72,6 @@ CuttingLayoutWindow::CuttingLayoutWindow(const SheetDescription& sheet,
       slow_(new QTimer(this)),
       scroll_(new QScrollArea),
       view_(new ClothView) {
-    setObjectName(QStringLiteral("CuttingLayout") + toQString(sheet.className));
     setWindowTitle(QStringLiteral("Раскрой на ткани — ") + toQString(sheet.caption));
     resize(960, 560);
 

@@ -1,6 +1,5 @@
 #include "FullSizePatternWindow.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -18,7 +17,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "CuttingLayoutWindow.h"
 #include "Desktop.h"
 #include "ErrorDisplay.h"
 #include "PatternPainter.h"
@@ -79,7 +77,6 @@ FullSizePatternWindow::FullSizePatternWindow(const SheetDescription& sheet,
       message_(new QLabel),
       withAllowance_(new QCheckBox(QStringLiteral("&Припуск на швы и подгибку"))),
       allowance_(new QDoubleSpinBox) {
-    setObjectName(QStringLiteral("FullSizePattern") + toQString(sheet.className));
     setWindowTitle(QStringLiteral("Выкройка в натуральную величину — ") + toQString(sheet.caption));
     resize(900, 650);
 
@@ -276,51 +273,6 @@ void FullSizePatternWindow::saveTiledPdf(const QString& fileName) const {
 
 void FullSizePatternWindow::saveFullSizePdf(const QString& fileName) const {
     writeFullSizePatternPdf(view_->pattern(), title(), fileName);
-}
-
-FullSizePatternWindow* openFullSizePattern(const SheetDescription& sheet,
-                                           const MeasurementSet& measurements, QWidget* owner) {
-    const QString name = QStringLiteral("FullSizePattern") + toQString(sheet.className);
-    auto* window = owner->findChild<FullSizePatternWindow*>(name, Qt::FindDirectChildrenOnly);
-    if (!window) window = new FullSizePatternWindow(sheet, measurements, owner);
-    if (window->isVisible()) window->refresh();
-    window->show();
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->raise();
-    window->activateWindow();
-    return window;
-}
-
-CuttingLayoutWindow* openCuttingLayout(const SheetDescription& sheet,
-                                       const MeasurementSet& measurements, QWidget* owner) {
-    const QString name = QStringLiteral("CuttingLayout") + toQString(sheet.className);
-    auto* window = owner->findChild<CuttingLayoutWindow*>(name, Qt::FindDirectChildrenOnly);
-    if (!window) window = new CuttingLayoutWindow(sheet, measurements, owner);
-    if (window->isVisible()) window->refresh();
-    window->show();
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->raise();
-    window->activateWindow();
-    return window;
-}
-
-void addPatternEntries(QWidget* sheetWindow, const SheetDescription& sheet,
-                       const MeasurementSet& measurements) {
-    if (sheet.pieces.pieces.empty()) return;
-    auto* fullSize = new QAction(QString::fromUtf8(fullSizeEntryText), sheetWindow);
-    fullSize->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
-    QObject::connect(fullSize, &QAction::triggered, sheetWindow,
-                     guarded([sheetWindow, &sheet, &measurements] {
-                         openFullSizePattern(sheet, measurements, sheetWindow);
-                     }));
-    auto* cutting = new QAction(QString::fromUtf8(cuttingLayoutEntryText), sheetWindow);
-    cutting->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
-    QObject::connect(cutting, &QAction::triggered, sheetWindow,
-                     guarded([sheetWindow, &sheet, &measurements] {
-                         openCuttingLayout(sheet, measurements, sheetWindow);
-                     }));
-    sheetWindow->addActions({fullSize, cutting});
-    sheetWindow->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 }  // namespace tavelin

@@ -16,8 +16,6 @@ class QScrollArea;
 
 namespace tavelin {
 
-class CuttingLayoutWindow;
-
 // The pieces on paper, at a zoom given in pixels per centimetre.
 class PatternView : public QWidget {
     Q_OBJECT
@@ -88,23 +86,5 @@ private:
     std::map<std::string, QDoubleSpinBox*, std::less<>> parameters_;
     bool fitted_ = false;
 };
-
-// Opens the garment's full-size window, one per garment, owned by `owner`,
-// with the pieces for the measurements as they are now.
-FullSizePatternWindow* openFullSizePattern(const SheetDescription& sheet,
-                                           const MeasurementSet& measurements, QWidget* owner);
-
-// Opens the garment's cutting layout window, one per garment, owned by `owner`.
-CuttingLayoutWindow* openCuttingLayout(const SheetDescription& sheet,
-                                       const MeasurementSet& measurements, QWidget* owner);
-
-// Gives a sheet window the entries that open its garment's full-size window
-// (Ctrl+Shift+F) and its cutting layout (Ctrl+Shift+L), in its context menu.
-void addPatternEntries(QWidget* sheetWindow, const SheetDescription& sheet,
-                       const MeasurementSet& measurements);
-
-// The entries' texts, as menus show them.
-inline const char* const fullSizeEntryText = "Выкройка в натуральную величину…";
-inline const char* const cuttingLayoutEntryText = "Раскрой на ткани…";
 
 }  // namespace tavelin

@@ -64,7 +64,7 @@ for tool in tavelin-dims tavelin-store; do
     help=$("$usr/bin/$tool" --help) || fail "$tool --help failed"
     page=$(zcat "$usr/share/man/man1/$tool.1.gz" | groff -k -man -Tutf8 2>/dev/null | sed 's/.\x08//g')
     for word in $(printf '%s\n' "$help" | grep -o -E -- '--[a-z]+|^  [a-z]+' | tr -d ' ' | sort -u); do
-        printf '%s\n' "$page" | grep -q -F -- "$word" || fail "$tool(1) does not mention $word"
+        grep -q -F -- "$word" <<<"$page" || fail "$tool(1) does not mention $word"
     done
 done
 

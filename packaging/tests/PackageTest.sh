@@ -73,7 +73,7 @@ depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | awk '{ print $1 }')
 while IFS= read -r file; do
     sections=$(readelf -S -W "$file")
     for section in .comment .symtab; do
-        printf '%s\n' "$sections" | grep -q -F " $section " && fail "${file#"$root"} keeps its $section section"
+        grep -q -F " $section " <<<"$sections" && fail "${file#"$root"} keeps its $section section"
     done
     for library in $(readelf -d "$file" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p'); do
         path=$(ldd "$file" | awk -v name="$library" '$1 == name { print $3 }')
@@ -85,18 +85,18 @@ while IFS= read -r file; do
         # With /usr merged the loader may name a folder the owner does not.
         owner=$(dpkg-query --search "${path#/usr}" "/usr${path#/usr}" 2>/dev/null | head -n 1)
         owner=${owner%%:*}
-        printf '%s\n' "$depends" | grep -q -x -F "$owner" ||
+        grep -q -x -F "$owner" <<<"$depends" ||
             fail "Depends lacks '$owner', whose $library ${file#"$root"} links"
     done
 done < <(find "$root" -type f -exec sh -c '[ "$(head -c 4 "$1" | od -An -tx1 | tr -d " ")" = 7f454c46 ]' sh {} \; -print)
 # What the program loads without linking it: the fonts, Qt's SVG image
 # plugin; the Garamond face and Qt's Russian texts are recommended.
 for package in fonts-liberation libqt6svg6; do
-    printf '%s\n' "$depends" | grep -q -x -F "$package" || fail "Depends lacks $package"
+    grep -q -x -F "$package" <<<"$depends" || fail "Depends lacks $package"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | awk '{ print $1 }')
 for package in fonts-ebgaramond qt6-translations-l10n; do
-    printf '%s\n' "$recommends" | grep -q -x -F "$package" || fail "Recommends lacks $package"
+    grep -q -x -F "$package" <<<"$recommends" || fail "Recommends lacks $package"
 done
 
 if [ "$failures" -eq 0 ]; then

@@ -12,6 +12,7 @@
 #include "CompanionLibrary.h"
 #include "CuttingLayoutWindow.h"
 #include "FullSizePatternWindow.h"
+#include "PatternEntries.h"
 #include "PatternSheet.h"
 #include "PersonStore.h"
 #include "SamplePersons.h"
