@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -112,6 +114,9 @@ FullSizePatternWindow::FullSizePatternWindow(const SheetDescription& sheet,
     auto* tiled =
         new QPushButton(QStringLiteral("PDF на &листах %1…").arg(homePrinterPageSize().name()));
     auto* full = new QPushButton(QStringLiteral("PDF одним &большим листом…"));
+    auto* printer = new QPushButton(QStringLiteral("&Печать…"));
+    printer->setToolTip(QStringLiteral("Печать на листах в натуральную величину (масштаб 100 %)"));
+    connect(printer, &QPushButton::clicked, this, guarded([this] { print(); }));
     connect(svg, &QPushButton::clicked, this, guarded([this] {
                 const QString file =
                     askFileName(QStringLiteral("Сохранить выкройку в SVG"), QStringLiteral("svg"),
@@ -145,6 +150,7 @@ FullSizePatternWindow::FullSizePatternWindow(const SheetDescription& sheet,
     exports->addWidget(svg);
     exports->addWidget(tiled);
     exports->addWidget(full);
+    exports->addWidget(printer);
 
     scroll_->setWidget(view_);
     scroll_->setWidgetResizable(false);
@@ -269,6 +275,18 @@ void FullSizePatternWindow::saveSvg(const QString& fileName) const {
 
 void FullSizePatternWindow::saveTiledPdf(const QString& fileName) const {
     writeTiledPatternPdf(view_->pattern(), title(), homePrinterPageSize(), fileName);
+}
+
+void FullSizePatternWindow::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageSize(homePrinterPageSize());
+    printer.setDocName(windowTitle());
+    printer.setCreator(QStringLiteral("Tavelin"));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    paintTiledPattern(printer, printer.resolution(), view_->pattern(), title(),
+                      printer.pageLayout().pageSize(), printer.printerName());
 }
 
 void FullSizePatternWindow::saveFullSizePdf(const QString& fileName) const {

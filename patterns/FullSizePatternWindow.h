@@ -65,6 +65,8 @@ public:
     void saveSvg(const QString& fileName) const;
     void saveTiledPdf(const QString& fileName) const;
     void saveFullSizePdf(const QString& fileName) const;
+    // Tiles on the printer the user chooses, at true size.
+    void print();
 
 protected:
     void showEvent(QShowEvent* event) override;

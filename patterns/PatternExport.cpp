@@ -49,43 +49,46 @@ void commit(QSaveFile& file, const QString& fileName) {
     if (!file.commit()) throw std::runtime_error("cannot write " + fileName.toStdString());
 }
 
-// A painter whose units are centimetres on a PDF page.
-class PdfPages {
+// A painter whose units are centimetres on the pages of a PDF file or a printer.
+class Pages {
 public:
-    PdfPages(const QString& fileName, const QPageSize& pageSize, const PatternTitle& title)
-        : fileName_(fileName), writer_(fileName) {
-        writer_.setResolution(pdfDotsPerInch);
-        writer_.setPageSize(pageSize);
-        writer_.setPageMargins(QMarginsF());
-        writer_.setTitle(titleLine(title));
-        writer_.setCreator(QStringLiteral("Tavelin"));
-        if (!painter_.begin(&writer_)) {
-            throw std::runtime_error("cannot write " + fileName.toStdString());
-        }
+    Pages(QPagedPaintDevice& device, int dotsPerInch, const QString& where)
+        : device_(device), dotsPerInch_(dotsPerInch), where_(where) {
+        if (!painter_.begin(&device_))
+            throw std::runtime_error("cannot write " + where.toStdString());
         toCentimetres();
     }
 
     QPainter& painter() { return painter_; }
 
     void newPage() {
-        writer_.newPage();
+        device_.newPage();
         toCentimetres();
     }
 
     void finish() {
-        if (!painter_.end()) throw std::runtime_error("cannot write " + fileName_.toStdString());
+        if (!painter_.end()) throw std::runtime_error("cannot write " + where_.toStdString());
     }
 
 private:
     void toCentimetres() {
         painter_.resetTransform();
-        painter_.scale(pdfDotsPerInch / cmPerInch, pdfDotsPerInch / cmPerInch);
+        painter_.scale(dotsPerInch_ / cmPerInch, dotsPerInch_ / cmPerInch);
     }
 
-    QString fileName_;
-    QPdfWriter writer_;
+    QPagedPaintDevice& device_;
+    int dotsPerInch_;
+    QString where_;
     QPainter painter_;
 };
+
+void preparePdf(QPdfWriter& writer, const QPageSize& pageSize, const PatternTitle& title) {
+    writer.setResolution(pdfDotsPerInch);
+    writer.setPageSize(pageSize);
+    writer.setPageMargins(QMarginsF());
+    writer.setTitle(titleLine(title));
+    writer.setCreator(QStringLiteral("Tavelin"));
+}
 
 QSizeF pageCentimetres(const QPageSize& pageSize) {
     return pageSize.size(QPageSize::Millimeter) / 10;
@@ -256,11 +259,11 @@ void writePatternSvg(const PatternLayout& layout, const PatternTitle& title,
     commit(file, fileName);
 }
 
-void writeTiledPatternPdf(const PatternLayout& layout, const PatternTitle& title,
-                          const QPageSize& pageSize, const QString& fileName) {
+void paintTiledPattern(QPagedPaintDevice& device, int dotsPerInch, const PatternLayout& layout,
+                       const PatternTitle& title, const QPageSize& pageSize, const QString& where) {
     const PatternTiles tiles = tilePattern(layout, pageSize);
     const QSizeF page = pageCentimetres(pageSize);
-    PdfPages pages(fileName, pageSize, title);
+    Pages pages(device, dotsPerInch, where);
     QPainter& painter = pages.painter();
     paintFirstPage(painter, layout, tiles, title, page);
     for (int row = 0; row < tiles.rows; ++row) {
@@ -283,12 +286,21 @@ void writeTiledPatternPdf(const PatternLayout& layout, const PatternTitle& title
     pages.finish();
 }
 
+void writeTiledPatternPdf(const PatternLayout& layout, const PatternTitle& title,
+                          const QPageSize& pageSize, const QString& fileName) {
+    QPdfWriter writer(fileName);
+    preparePdf(writer, pageSize, title);
+    paintTiledPattern(writer, pdfDotsPerInch, layout, title, pageSize, fileName);
+}
+
 void writeFullSizePatternPdf(const PatternLayout& layout, const PatternTitle& title,
                              const QString& fileName) {
     const QSizeF size = layout.size + QSizeF(0, 2);
-    PdfPages pages(fileName,
-                   QPageSize(size * 10, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                   title);
+    QPdfWriter writer(fileName);
+    preparePdf(writer,
+               QPageSize(size * 10, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+               title);
+    Pages pages(writer, pdfDotsPerInch, fileName);
     QPainter& painter = pages.painter();
     paintPattern(painter, layout);
     paintText(painter, {patternMargin, layout.size.height() + 1}, titleLine(title), 6);

@@ -4,6 +4,8 @@
 #include <QPageSize>
 #include <QString>
 
+class QPagedPaintDevice;
+
 #include "PatternLayout.h"
 
 namespace tavelin {
@@ -26,6 +28,11 @@ void writePatternSvg(const PatternLayout& layout, const PatternTitle& title,
 // column number (A1, A2, … B1, …) and with marks to line it up with its neighbours.
 void writeTiledPatternPdf(const PatternLayout& layout, const PatternTitle& title,
                           const QPageSize& pageSize, const QString& fileName);
+
+// The same pages on any paged device, such as a printer, whose painter
+// draws `dotsPerInch` to the inch from the paper's corner.
+void paintTiledPattern(QPagedPaintDevice& device, int dotsPerInch, const PatternLayout& layout,
+                       const PatternTitle& title, const QPageSize& pageSize, const QString& where);
 
 // One page as large as the pattern, for a copy shop or a plotter.
 void writeFullSizePatternPdf(const PatternLayout& layout, const PatternTitle& title,

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -235,6 +236,30 @@ private slots:
         const QImage page(folder.filePath("page.png"));
         QVERIFY(!page.isNull());
         const double side = squareSide(page);
+        QVERIFY2(std::abs(side - 393.7) <= 2, qPrintable(QString::number(side)));
+    }
+
+    // A printer's pages are the file's: the same count, the same true square.
+    void printedTilesKeepTheScale() {
+        QTemporaryDir folder;
+        const PatternLayout layout = chainseLayout(geometry::Allowances{});
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath("printed.pdf"));
+        printer.setFullPage(true);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        paintTiledPattern(printer, printer.resolution(), layout, {"Рубаха, шенс", "Иван", {}},
+                          printer.pageLayout().pageSize(), "printer");
+        const PatternTiles tiles = tilePattern(layout, QPageSize(QPageSize::A4));
+        QVERIFY(pdfInfo(folder.filePath("printed.pdf"))
+                    .contains(QRegularExpression(
+                        QStringLiteral("Pages:\\s+%1\\b").arg(1 + tiles.pages()))));
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"),
+                     {"-r", "100", "-f", "1", "-l", "1", "-png", "-singlefile",
+                      folder.filePath("printed.pdf"), folder.filePath("page")});
+        QVERIFY(render.waitForFinished(60000));
+        const double side = squareSide(QImage(folder.filePath("page.png")));
         QVERIFY2(std::abs(side - 393.7) <= 2, qPrintable(QString::number(side)));
     }
 
