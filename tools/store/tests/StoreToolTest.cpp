@@ -1,3 +1,6 @@
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -5,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "PersonCsv.h"
 #include "PersonStore.h"
 #include "StoreFixture.h"
 
@@ -115,15 +119,154 @@ private slots:
         const Run imported = run({QStringLiteral("import"), QStringLiteral("persons.csv")});
         QCOMPARE(imported.exitCode, 1);
         QCOMPARE(imported.errors,
-                 QStringLiteral("tavelin-store: line 3: 1 values where the header has 2\n"));
+                 QStringLiteral("tavelin-store: line 3: 1 value where the header has 2\n"));
         QCOMPARE(fileBytes(store()), before);
+    }
+
+    // An office suite's file in a Russian locale: Windows-1251, semicolons, a header
+    // typed with Cyrillic look-alikes and blanks. The tool says what it found.
+    void importSaysWhatItFound() {
+        QCOMPARE(run({QStringLiteral("create")}).exitCode, 0);
+        write(QStringLiteral("persons.csv"), "Name; \xC0;\xC5\n\xCF\xB8\xF2\xF0;48;\"70,5\"\n");
+        const Run imported = run({QStringLiteral("import"), QStringLiteral("persons.csv")});
+        QCOMPARE(imported.errors, QString());
+        QCOMPARE(imported.exitCode, 0);
+        QCOMPARE(imported.output,
+                 QStringLiteral("persons.csv: Windows-1251 text (not UTF-8), values separated by "
+                                "semicolons\n"
+                                "persons.csv: the column «А» in position 2 has Cyrillic letters; "
+                                "read as A\n"
+                                "persons.csv: the column «Е» in position 3 has Cyrillic letters; "
+                                "read as E\n"
+                                "Imported 1 person into spisok.mdb\n"));
+        QCOMPARE(RawDatabase(store()).column(QStringLiteral("SELECT Name || ':' || A || ':' || E "
+                                                            "FROM Spisok")),
+                 QStringList{"Пётр:48:70,5"});
+    }
+
+    // A header column the store has no place for stops the import before anything
+    // is stored: its values would be lost without a word.
+    void unknownColumnImportsNothing() {
+        QCOMPARE(run({QStringLiteral("create"), QStringLiteral("--sample")}).exitCode, 0);
+        const QStringList before = storedColumn(store(), QStringLiteral("Name"));
+        write(QStringLiteral("persons.csv"), "Name,A,Д\n\"Анна\",\"48\",\"60\"\n");
+        const Run imported = run({QStringLiteral("import"), QStringLiteral("persons.csv")});
+        QCOMPARE(imported.exitCode, 1);
+        QCOMPARE(imported.errors,
+                 QStringLiteral("tavelin-store: line 1: unknown column «Д» in position 3\n"));
+        QCOMPARE(storedColumn(store(), QStringLiteral("Name")), before);
+    }
+
+    // Export never writes CSV over the person list or another database.
+    void exportRefusesDatabases_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the person list") << "spisok.mdb"
+                                         << "'spisok.mdb' is the person list itself";
+        QTest::newRow("the person list by another path") << "./../%1/spisok.mdb"
+                                                         << "is the person list itself";
+        QTest::newRow("another person list")
+            << "copy.mdb"
+            << "'copy.mdb' is an SQLite database; nothing was written over it";
+    }
+
+    void exportRefusesDatabases() {
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        if (target.contains(QLatin1String("%1"))) target = target.arg(QDir(dir_->path()).dirName());
+        QCOMPARE(run({QStringLiteral("create"), QStringLiteral("--sample")}).exitCode, 0);
+        QVERIFY(QFile::copy(store(), dir_->filePath(QStringLiteral("copy.mdb"))));
+        const QByteArray storeBefore = fileBytes(store());
+        const QByteArray copyBefore = fileBytes(dir_->filePath(QStringLiteral("copy.mdb")));
+
+        const Run exported = run({QStringLiteral("export"), target});
+        QCOMPARE(exported.exitCode, 1);
+        QVERIFY2(exported.errors.contains(message), qPrintable(exported.errors));
+        QCOMPARE(fileBytes(store()), storeBefore);
+        QCOMPARE(fileBytes(dir_->filePath(QStringLiteral("copy.mdb"))), copyBefore);
+        QCOMPARE(run({QStringLiteral("list")}).exitCode, 0);
+    }
+
+    // An export that cannot be finished (here the file size limit, as a full disk
+    // would) leaves the earlier backup whole; a finished one keeps the file's mode.
+    void exportReplacesTheFileOnlyWhenComplete() {
+        std::vector<PersonRecord> persons;
+        for (int p = 0; p < 3000; ++p)
+            persons.push_back(person(QStringLiteral("Персона %1").arg(p), {{'E', "70"}}));
+        makeStore(store(), persons);
+        const QString backup = dir_->filePath(QStringLiteral("backup.csv"));
+        write(QStringLiteral("backup.csv"), QByteArray(200000, 'b'));
+        QVERIFY(QFile::setPermissions(backup, QFile::ReadOwner | QFile::WriteOwner));
+
+        QProcess limited;
+        limited.setWorkingDirectory(dir_->path());
+        limited.setChildProcessModifier([] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit size{64 * 1024, 64 * 1024};
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        });
+        limited.start(QStringLiteral(STORE_TOOL),
+                      {QStringLiteral("export"), QStringLiteral("backup.csv")});
+        QVERIFY(limited.waitForFinished(30000));
+        QCOMPARE(limited.exitCode(), 1);
+        QVERIFY2(limited.readAllStandardError().contains("the file was left as it was"),
+                 "the failure is not reported");
+        QCOMPARE(fileBytes(backup), QByteArray(200000, 'b'));
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"backup.csv", "spisok.mdb"}));
+
+        QCOMPARE(run({QStringLiteral("export"), QStringLiteral("backup.csv")}).exitCode, 0);
+        QCOMPARE(fileBytes(backup), QByteArray::fromStdString(personsToCsv(persons)));
+        QCOMPARE(QFile::permissions(backup),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    }
+
+    // One person a line, whatever their names hold.
+    void listKeepsOnePersonALine() {
+        PersonRecord odd = person(QStringLiteral("Иван\tГрозный\nIV\r"), {{'E', "7\\0"}});
+        makeStore(store(), {odd, person(QStringLiteral("Пётр"))});
+        const Run listed = run({QStringLiteral("list")});
+        QCOMPARE(listed.exitCode, 0);
+        QCOMPARE(listed.output, QStringLiteral("1\tИван\\tГрозный\\nIV\\r\tE=7\\\\0\n"
+                                               "2\tПётр\n"));
+    }
+
+    // A large import is read and stored one person at a time.
+    void largeImportTakesLittleMemory() {
+        QCOMPARE(run({QStringLiteral("create")}).exitCode, 0);
+        QByteArray csv = "Name,A,B,C,D,E,F,J,K,L,M,N,O,T,P,U,R,X,Z,Q,W\n";
+        for (int p = 0; p < 200000; ++p) {
+            csv += "\"Персона " + QByteArray::number(p) +
+                   "\",\"48\",\"24\",\"100\",\"36\",\"70\",\"50\",\"60\",\"18\",\"44\","
+                   "\"56\",\"19\",\"24\",\"45\",\"17\",\"30\",\"15\",\"56\",\"38\",\"9\",\n";
+        }
+        write(QStringLiteral("persons.csv"), csv);
+        const Run imported = run({QStringLiteral("import"), QStringLiteral("persons.csv")});
+        QCOMPARE(imported.errors, QString());
+        QVERIFY(
+            imported.output.endsWith(QLatin1String("Imported 200000 persons into spisok.mdb\n")));
+        rusage children{};
+        QCOMPARE(::getrusage(RUSAGE_CHILDREN, &children), 0);
+        const long megabytes = children.ru_maxrss / 1024;
+        qInfo("an import of 200000 persons (%lld MB of CSV) took %ld MB", csv.size() >> 20,
+              megabytes);
+        QVERIFY2(megabytes < 120, "the import holds the whole file in memory");
     }
 
     void commandLine_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("expected");  // in the output or the errors
-        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: tavelin-store COMMAND";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "[options] COMMAND [FILE]";
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << "Commands:";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "tavelin-store 1.1\n";
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << "tavelin-store 1.1\n";
+        QTest::newRow("unknown option")
+            << QStringList{"list", "--all"} << 2 << "tavelin-store: Unknown option 'all'.";
+        QTest::newRow("unknown short option")
+            << QStringList{"-x", "list"} << 2 << "tavelin-store: Unknown option 'x'.";
+        QTest::newRow("--sample without create")
+            << QStringList{"list", "--sample"} << 2 << "--sample goes with create only";
         QTest::newRow("no command") << QStringList{} << 2 << "no command given";
         QTest::newRow("unknown command")
             << QStringList{"drop"} << 2 << "unknown command or arguments: drop";
