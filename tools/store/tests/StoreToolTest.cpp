@@ -1,7 +1,10 @@
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -251,6 +254,82 @@ private slots:
         qInfo("an import of 200000 persons (%lld MB of CSV) took %ld MB", csv.size() >> 20,
               megabytes);
         QVERIFY2(megabytes < 120, "the import holds the whole file in memory");
+    }
+
+    // A person list in a folder nobody may write to, as on a read-only medium. Its
+    // write-ahead log can be neither made nor indexed there: without one the file
+    // is listed as it lies; a log left beside it is said to need a writable folder.
+    void listsAListInAReadOnlyFolder_data() {
+        QTest::addColumn<bool>("withLog");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no log") << false << 0 << "1\tИван\n2\tПётр\n";
+        QTest::newRow("a log left beside it")
+            << true << 1 << "keeps its latest changes in 'spisok.mdb-wal', which cannot be read";
+    }
+
+    void listsAListInAReadOnlyFolder() {
+        QFETCH(bool, withLog);
+        QFETCH(int, exitCode);
+        QFETCH(QString, expected);
+        makeStore(store(), {person(QStringLiteral("Иван")), person(QStringLiteral("Пётр"))});
+        const QString folder = dir_->filePath(QStringLiteral("read-only"));
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QFile::copy(store(), folder + QStringLiteral("/spisok.mdb")));
+        if (withLog) {
+            RawDatabase writer(store());
+            writer.execute(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+            writer.execute(QStringLiteral("INSERT INTO Spisok (Name) VALUES ('Олег')"));
+            QVERIFY(QFile::copy(store() + QStringLiteral("-wal"),
+                                folder + QStringLiteral("/spisok.mdb-wal")));
+        }
+        // Only an ordinary user meets a read-only folder: root writes into it all the same.
+        QStringList command{QStringLiteral(STORE_TOOL), QStringLiteral("list")};
+        if (::geteuid() == 0) {
+            const passwd* nobody = ::getpwnam("nobody");
+            QVERIFY(nobody != nullptr);
+            for (const QString& path :
+                 {dir_->path(), folder, folder + "/spisok.mdb", folder + "/spisok.mdb-wal"}) {
+                if (QFile::exists(path))
+                    QCOMPARE(
+                        ::chown(path.toLocal8Bit().constData(), nobody->pw_uid, nobody->pw_gid), 0);
+            }
+            command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
+                                  QStringLiteral("--regid=%1").arg(nobody->pw_gid),
+                                  QStringLiteral("--clear-groups")} +
+                      command;
+        }
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner |
+                                                  QFile::ReadGroup | QFile::ExeGroup |
+                                                  QFile::ReadOther | QFile::ExeOther));
+        QProcess tool;
+        tool.setWorkingDirectory(folder);
+        tool.start(command.takeFirst(), command);
+        QVERIFY(tool.waitForFinished(30000));
+        const QString output = QString::fromUtf8(tool.readAllStandardOutput());
+        const QString errors = QString::fromUtf8(tool.readAllStandardError());
+        QVERIFY(
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(tool.exitCode(), exitCode);
+        QVERIFY2((output + errors).contains(expected), qPrintable(output + errors));
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), withLog ? 2 : 1);
+    }
+
+    // Listing while another process is in the middle of a large import.
+    void listsWhileAnotherProcessImports() {
+        makeStore(store(), {person(QStringLiteral("Иван"))});
+        RawDatabase importer(store());
+        importer.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        for (int row = 0; row < 2000; ++row)
+            importer.execute(
+                QStringLiteral("INSERT INTO Spisok (Name) VALUES ('Новый %1')").arg(row));
+        QElapsedTimer waited;
+        waited.start();
+        const Run listed = run({QStringLiteral("list")});
+        QCOMPARE(listed.errors, QString());
+        QCOMPARE(listed.output, QStringLiteral("1\tИван\n"));
+        QVERIFY2(waited.elapsed() < 2000, "list waited for the importer");
+        importer.execute(QStringLiteral("COMMIT"));
     }
 
     void commandLine_data() {
