@@ -60,6 +60,13 @@ std::string affinity(std::string_view declaredType) {
     return "NUMERIC";
 }
 
+// SQLite may not use the file itself: it is read-only, or it cannot be opened,
+// e.g. for want of the files SQLite writes beside it.
+class CannotOpen : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 // The connection, the file and what is being done, for the messages of a failure.
 struct Session {
     sqlite3* connection;
@@ -75,8 +82,11 @@ struct Session {
                                  " is in use by another program; " + std::string(action) +
                                  " was refused. Try again in a moment");
             case SQLITE_READONLY:
-                throw StoreError("The person list " + named(file) + " is read-only; " +
+                throw CannotOpen("The person list " + named(file) + " is read-only; " +
                                  std::string(action) + " was refused");
+            case SQLITE_CANTOPEN:
+                throw CannotOpen("The person list " + named(file) + ": " + std::string(action) +
+                                 " failed: " + detail);
             case SQLITE_FULL:
                 throw StoreError("The disk is full; " + std::string(action) + " in " + named(file) +
                                  " was refused");
@@ -307,7 +317,7 @@ PersonStore PersonStore::open(const fs::path& file) {
         (writeProtected ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     try {
         return connect(file, file.string(), flags);
-    } catch (const StoreError&) {
+    } catch (const CannotOpen&) {
         // In a folder nobody can write, a write-ahead log can be neither made nor
         // indexed, so SQLite cannot read the file at all. Without a log of changes
         // beside it the file itself holds every person, and nobody can change it
