@@ -112,6 +112,7 @@ Format detectFormat(std::istream& input) {
     if (semicolons > commas) format.separator = ';';
     input.clear();
     input.seekg(0);
+    if (!input) throw CsvError("line 1: the file cannot be read a second time; save it to a file");
     if (format.encoding == Encoding::Utf8WithByteOrderMark)
         input.seekg(std::streamoff(kByteOrderMark.size()));
     return format;

@@ -160,9 +160,14 @@ void exportPersons(const std::vector<std::string>& arguments) {
     }
     const fs::path target = arguments[0];
     std::error_code error;
-    if (fs::equivalent(target, storeFile, error)) {
-        throw std::runtime_error(named(target) +
-                                 " is the person list itself; nothing was written over it");
+    const fs::path where = fs::weakly_canonical(target, error);
+    for (const char* part : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path file = storeFile.string() + part;
+        if (fs::equivalent(target, file, error) || where == fs::weakly_canonical(file, error)) {
+            throw std::runtime_error(named(target) + " is the person list itself" +
+                                     (*part != '\0' ? " or one of its files" : "") +
+                                     "; nothing was written over it");
+        }
     }
     if (isSqliteFile(target)) {
         throw std::runtime_error(named(target) +

@@ -168,6 +168,11 @@ private slots:
                                          << "'spisok.mdb' is the person list itself";
         QTest::newRow("the person list by another path") << "./../%1/spisok.mdb"
                                                          << "is the person list itself";
+        QTest::newRow("the list's write-ahead log")
+            << "spisok.mdb-wal"
+            << "is the person list itself or one of its files";
+        QTest::newRow("its log by another path") << "./../%1/spisok.mdb-shm"
+                                                 << "is the person list itself or one of its files";
         QTest::newRow("another person list")
             << "copy.mdb"
             << "'copy.mdb' is an SQLite database; nothing was written over it";
@@ -182,11 +187,14 @@ private slots:
         const QByteArray storeBefore = fileBytes(store());
         const QByteArray copyBefore = fileBytes(dir_->filePath(QStringLiteral("copy.mdb")));
 
+        RawDatabase reader(store());  // the log and its index lie beside the list while it is open
+        QCOMPARE(reader.value(QStringLiteral("SELECT count(*) FROM Spisok")), QStringLiteral("2"));
         const Run exported = run({QStringLiteral("export"), target});
         QCOMPARE(exported.exitCode, 1);
         QVERIFY2(exported.errors.contains(message), qPrintable(exported.errors));
         QCOMPARE(fileBytes(store()), storeBefore);
         QCOMPARE(fileBytes(dir_->filePath(QStringLiteral("copy.mdb"))), copyBefore);
+        QCOMPARE(reader.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
         QCOMPARE(run({QStringLiteral("list")}).exitCode, 0);
     }
 
