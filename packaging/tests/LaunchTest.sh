@@ -29,8 +29,10 @@ XDG_DATA_HOME=$root/data QT_QPA_PLATFORM=offscreen "$launcher" \
     >"$root/launch.log" 2>&1 &
 launched=$!
 pids+=("$launched")
-for _ in $(seq 200); do
-    [ -e "$folder/spisok.mdb-wal" ] && break
+# The launcher's own writes leave the log too, for a moment: wait for the program.
+for _ in $(seq 400); do
+    [ "$(readlink -f "/proc/$launched/exe")" = "$(readlink -f "$(dirname "$launcher")/tavelin")" ] &&
+        [ -e "$folder/spisok.mdb-wal" ] && break
     sleep 0.05
 done
 [ "$(readlink -f "/proc/$launched/cwd")" = "$(readlink -f "$folder")" ] ||

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "PersonCsv.h"
@@ -252,15 +253,37 @@ private slots:
                    "\"56\",\"19\",\"24\",\"45\",\"17\",\"30\",\"15\",\"56\",\"38\",\"9\",\n";
         }
         write(QStringLiteral("persons.csv"), csv);
-        const Run imported = run({QStringLiteral("import"), QStringLiteral("persons.csv")});
-        QCOMPARE(imported.errors, QString());
-        QVERIFY(
-            imported.output.endsWith(QLatin1String("Imported 200000 persons into spisok.mdb\n")));
-        rusage children{};
-        QCOMPARE(::getrusage(RUSAGE_CHILDREN, &children), 0);
-        const long megabytes = children.ru_maxrss / 1024;
+        // AddressSanitizer holds freed memory back for a while, which would count here.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                               QStringLiteral(":quarantine_size_mb=1"));
+        QProcess tool;
+        tool.setWorkingDirectory(dir_->path());
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral(STORE_TOOL),
+                   {QStringLiteral("import"), QStringLiteral("persons.csv")});
+        QVERIFY(tool.waitForStarted());
+        // The tool's own high-water mark, read while it runs: its rusage would also
+        // count what it shared with this process before it started the tool.
+        QFile status(QStringLiteral("/proc/%1/status").arg(tool.processId()));
+        long megabytes = 0;
+        QElapsedTimer running;
+        running.start();
+        while (!tool.waitForFinished(20) && running.elapsed() < 120000) {
+            if (!status.open(QIODevice::ReadOnly)) continue;
+            for (const QByteArray& line : status.readAll().split('\n')) {
+                if (line.startsWith("VmHWM:"))
+                    megabytes = std::max(megabytes,
+                                         line.mid(6).trimmed().split(' ').first().toLong() / 1024);
+            }
+            status.close();
+        }
+        QCOMPARE(tool.exitCode(), 0);
+        QVERIFY(tool.readAllStandardOutput().endsWith("Imported 200000 persons into spisok.mdb\n"));
         qInfo("an import of 200000 persons (%lld MB of CSV) took %ld MB", csv.size() >> 20,
               megabytes);
+        QVERIFY(megabytes > 0);
         QVERIFY2(megabytes < 120, "the import holds the whole file in memory");
     }
 
