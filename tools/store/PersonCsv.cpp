@@ -158,6 +158,23 @@ QString withLatinLookAlikes(const QString& name) {
     return latin;
 }
 
+// A header name as a message shows it, on one line.
+std::string shown(std::string_view name) {
+    std::string text;
+    for (const char c : name) {
+        if (c == '\n') {
+            text += "\\n";
+        } else if (c == '\r') {
+            text += "\\r";
+        } else if (c == '\t') {
+            text += "\\t";
+        } else {
+            text += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 // Splits the input into records; quoted values may hold separators, quotes and
@@ -277,22 +294,22 @@ PersonCsvReader::PersonCsvReader(std::istream& input) {
         if (!column && latin != name) {
             column = findTextColumn(latin.toStdString());
             if (column) {
-                notes_.push_back("the column «" + name.toStdString() + "» in position " +
+                notes_.push_back("the column «" + shown(name.toStdString()) + "» in position " +
                                  std::to_string(position) + " has Cyrillic letters; read as " +
                                  std::string(textColumnName(*column)));
             }
         }
         if (column) {
             if (seen[*column]) {
-                throw CsvError("line " + std::to_string(header.line) + ": the column " + given +
-                               " appears twice");
+                throw CsvError("line " + std::to_string(header.line) + ": the column " +
+                               shown(given) + " appears twice");
             }
             seen[*column] = true;
         } else if (name.compare(QLatin1String(kIdColumn.data(), qsizetype(kIdColumn.size())),
                                 Qt::CaseInsensitive) != 0) {
             unknown += (unknown.empty() ? "" : "\n") +
-                       ("line " + std::to_string(header.line) + ": unknown column «" + given +
-                        "» in position " + std::to_string(position));
+                       ("line " + std::to_string(header.line) + ": unknown column «" +
+                        shown(given) + "» in position " + std::to_string(position));
         }
         columnOf_.push_back(column);
     }

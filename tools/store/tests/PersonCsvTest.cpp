@@ -179,6 +179,9 @@ private slots:
             << QByteArray("Name,Д,A,\n")
             << "line 1: unknown column «Д» in position 2\n"
                "line 1: unknown column «» in position 4";
+        QTest::newRow("a name with a line break, one line in the message")
+            << QByteArray("Name,\"Notes\nand more\"\n")
+            << "line 1: unknown column «Notes\\nand more» in position 2";
         QTest::newRow("Cyrillic look-alike of a taken column")
             << QByteArray("Name,A,А\n") << "line 1: the column А appears twice";
         QTest::newRow("byte order mark over text that is not UTF-8")
