@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <utility>
 
 namespace tavelin {
@@ -266,12 +267,9 @@ namespace {
 
 // The file's header says it keeps its changes in a write-ahead log beside it.
 bool usesWriteAheadLog(const fs::path& file) {
-    std::FILE* input = std::fopen(file.c_str(), "rb");
-    if (input == nullptr) return false;
-    unsigned char header[20] = {};
-    const bool whole = std::fread(header, 1, sizeof header, input) == sizeof header;
-    std::fclose(input);
-    return whole && header[18] == 2 && header[19] == 2;
+    std::ifstream input(file, std::ios::binary);
+    char header[20] = {};
+    return input.read(header, sizeof header) && header[18] == 2 && header[19] == 2;
 }
 
 // The file as an SQLite URI that reads it as it lies, taking no locks and making
