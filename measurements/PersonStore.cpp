@@ -452,8 +452,8 @@ std::vector<PersonRecord> PersonStore::readAll() const {
 // a commit is atomic and, with synchronous writes, durable; a crash leaves the log,
 // which the next opener replays; the last one to close folds it back into the file
 // and removes it. SQLite gives the log the file's own mode. The mode is kept in the
-// file, so every program that opens it uses the log too. A file another program
-// holds open cannot change its mode: it is left as it is and the change goes on.
+// file, so every program that opens it uses the log too. While another program is
+// reading the file its mode cannot change: it is left as it is and the change goes on.
 void PersonStore::useWriteAheadLog() {
     {
         const Session session{connection_, file_, "storing"};
