@@ -1,8 +1,8 @@
 // tavelin-store's import of an arbitrary CSV file.
 //
 // Properties: a refused file names only lines it has; an accepted one gives
-// persons whose every text is UTF-8 of at most 50 characters, which export and
-// import again unchanged, and which a store takes and gives back unchanged.
+// persons whose every text is UTF-8, which export and import again unchanged,
+// and which a store takes and gives back unchanged.
 
 #include <algorithm>
 #include <cstdint>
@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,28 +44,26 @@ struct Folder : StoreFolder {
     }
 };
 
-// The UTF-16 length of a text, or nothing when it is not UTF-8 (overlong forms,
-// surrogates and code points past U+10FFFF are not).
-std::optional<std::size_t> utf16Length(std::string_view text) {
-    std::size_t length = 0;
+// Whether a text is UTF-8 (overlong forms, surrogates and code points past
+// U+10FFFF are not).
+bool isUtf8(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const unsigned char lead = text[at];
         // The continuation bytes after the lead byte, and the lead's own bits.
         const std::size_t extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-        if ((lead >= 0x80 && lead < 0xC2) || lead >= 0xF5) return std::nullopt;
-        if (at + extra >= text.size() && extra > 0) return std::nullopt;
+        if ((lead >= 0x80 && lead < 0xC2) || lead >= 0xF5) return false;
+        if (at + extra >= text.size() && extra > 0) return false;
         char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
         for (std::size_t i = 1; i <= extra; ++i) {
             const unsigned char next = text[at + i];
-            if ((next & 0xC0) != 0x80) return std::nullopt;
+            if ((next & 0xC0) != 0x80) return false;
             code = (code << 6) | (next & 0x3F);
         }
         const bool overlong = (extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000);
-        if (overlong || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF) return std::nullopt;
-        length += code >= 0x10000 ? 2 : 1;
+        if (overlong || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF) return false;
         at += extra + 1;
     }
-    return length;
+    return true;
 }
 
 void checkRefusal(std::string_view csv, const std::string& message) {
@@ -100,10 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const PersonRecord& person : persons) {
         require(!person.id, "an import never takes an ID");
         for (const FieldText& text : person.texts) {
-            if (!text) continue;
-            const auto length = utf16Length(*text);
-            require(length.has_value(), "an imported text is UTF-8", printable(*text));
-            require(*length <= kTextFieldSize, "an imported text fits its field", printable(*text));
+            if (text) require(isUtf8(*text), "an imported text is UTF-8", printable(*text));
         }
     }
     require(personsFromCsv(personsToCsv(persons)) == persons, "exported persons import unchanged");

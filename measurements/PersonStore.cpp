@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <utility>
 
 namespace tavelin {
@@ -60,6 +61,13 @@ std::string affinity(std::string_view declaredType) {
     return "NUMERIC";
 }
 
+// SQLite may not use the file itself: it is read-only, or it cannot be opened,
+// e.g. for want of the files SQLite writes beside it.
+class CannotOpen : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 // The connection, the file and what is being done, for the messages of a failure.
 struct Session {
     sqlite3* connection;
@@ -75,13 +83,27 @@ struct Session {
                                  " is in use by another program; " + std::string(action) +
                                  " was refused. Try again in a moment");
             case SQLITE_READONLY:
-                throw StoreError("The person list " + named(file) + " is read-only; " +
+                throw CannotOpen("The person list " + named(file) + " is read-only; " +
                                  std::string(action) + " was refused");
+            case SQLITE_CANTOPEN:
+                throw CannotOpen("The person list " + named(file) + ": " + std::string(action) +
+                                 " failed: " + detail);
             case SQLITE_FULL:
                 throw StoreError("The disk is full; " + std::string(action) + " in " + named(file) +
                                  " was refused");
             case SQLITE_NOTADB:
                 throw StoreError("The file " + named(file) + " is not a person list database");
+            case SQLITE_CONSTRAINT:
+                if (code == SQLITE_CONSTRAINT_NOTNULL) {
+                    // "NOT NULL constraint failed: Spisok.Age": the column is the last word.
+                    const std::string column = detail.substr(detail.find_last_of(". ") + 1);
+                    throw StoreError("The person list " + named(file) + " has a column " + column +
+                                     " that must hold a value, which this program " +
+                                     "never writes; " + std::string(action) + " was refused");
+                }
+                throw StoreError("The table of the person list " + named(file) +
+                                 " has a rule of its own that refuses these values (" + detail +
+                                 "); " + std::string(action) + " was refused");
             default:
                 throw StoreError("The person list " + named(file) + ": " + std::string(action) +
                                  " failed: " + detail);
@@ -148,12 +170,16 @@ std::string selectAllSql() {
     return sql + " FROM " + quoted(kPersonTable);
 }
 
-// "A" IS ?n AND ... for the columns that must still hold their read values.
+// "ID" IS ?1 AND CAST("A" AS TEXT) IS ?2 ... for the columns that must still hold
+// their read values. A value is compared as the text it was read as: another program
+// may have stored a BLOB or a number, which never equals a bound text as it is.
 std::string matchingSql(ColumnSet columns, int& parameter) {
     std::string sql = quoted(kIdColumn) + " IS ?" + std::to_string(parameter++);
     for (std::size_t c = 0; c < kTextColumnCount; ++c) {
-        if (columns[c])
-            sql += " AND " + quoted(kTextColumns[c]) + " IS ?" + std::to_string(parameter++);
+        if (columns[c]) {
+            sql += " AND CAST(" + quoted(kTextColumns[c]) + " AS TEXT) IS ?" +
+                   std::to_string(parameter++);
+        }
     }
     return sql;
 }
@@ -237,6 +263,36 @@ PersonStore& PersonStore::operator=(PersonStore&& other) noexcept {
 
 PersonStore::~PersonStore() { sqlite3_close(connection_); }
 
+namespace {
+
+// The file's header says it keeps its changes in a write-ahead log beside it.
+bool usesWriteAheadLog(const fs::path& file) {
+    std::ifstream input(file, std::ios::binary);
+    char header[20] = {};
+    return input.read(header, sizeof header) && header[18] == 2 && header[19] == 2;
+}
+
+// The file as an SQLite URI that reads it as it lies, taking no locks and making
+// no files beside it.
+std::string immutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : fs::absolute(file).string()) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || std::strchr("/-._~", c) != nullptr;
+        if (plain) {
+            uri += char(c);
+        } else {
+            constexpr char digits[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += digits[c >> 4];
+            uri += digits[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+}  // namespace
+
 PersonStore PersonStore::open(const fs::path& file) {
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
@@ -251,16 +307,35 @@ PersonStore PersonStore::open(const fs::path& file) {
     const bool writeProtected = (status.permissions() & anyWrite) == fs::perms::none;
 
     // Never SQLITE_OPEN_CREATE: the program only uses a store that exists. The file's
-    // journal mode is left as it is (the rollback journal for stores made by
-    // tavelin-store): it needs no shared memory, so it is safe for several processes on
-    // any file system, survives a power cut with synchronous writes, and switching the
-    // mode here would write to the file at every open.
-    sqlite3* connection = nullptr;
+    // journal mode is left as it is at open; the first change switches it to the
+    // write-ahead log (see inTransaction).
     // The connection is only ever used by the thread that opened it, so SQLite need not
     // lock it around every call (NOMUTEX: one lock less per column read).
     const int flags =
         (writeProtected ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-    const int code = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+    try {
+        return connect(file, file.string(), flags);
+    } catch (const CannotOpen&) {
+        // In a folder nobody can write, a write-ahead log can be neither made nor
+        // indexed, so SQLite cannot read the file at all. Without a log of changes
+        // beside it the file itself holds every person, and nobody can change it
+        // (a change would need that log): read it as it lies. A log that is there
+        // holds changes that only a writable folder lets SQLite read.
+        const fs::path log = file.string() + "-wal";
+        if (!usesWriteAheadLog(file)) throw;
+        if (fs::file_size(log, error) > 0 && !error) {
+            throw StoreError("The person list " + named(file) + " keeps its latest changes in " +
+                             named(log) + ", which cannot be read while its folder is " +
+                             "read-only; open it once where the folder can be written");
+        }
+        return connect(file, immutableUri(file),
+                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
+    }
+}
+
+PersonStore PersonStore::connect(const fs::path& file, const std::string& name, int flags) {
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
     PersonStore store(file, connection);
     const Session session{connection, store.file_, "opening"};
     if (code != SQLITE_OK) {
@@ -342,6 +417,7 @@ void PersonStore::create(const fs::path& file) {
         const Session session{connection, file, "creating the table"};
         session.check(code);
         session.execute(sql.c_str());
+        session.execute("PRAGMA journal_mode = WAL");
     } catch (...) {
         sqlite3_close(connection);
         fs::remove(file);
@@ -369,15 +445,37 @@ std::vector<PersonRecord> PersonStore::readAll() const {
     return persons;
 }
 
+// With the write-ahead log, a change being written never keeps another process from
+// reading the persons, so the program starts and tavelin-store lists while another
+// process imports. It is sound for this file: every process using it runs on this
+// machine (the log's index is shared memory, which a network folder cannot share),
+// a commit is atomic and, with synchronous writes, durable; a crash leaves the log,
+// which the next opener replays; the last one to close folds it back into the file
+// and removes it. SQLite gives the log the file's own mode. The mode is kept in the
+// file, so every program that opens it uses the log too. While another program is
+// reading the file its mode cannot change: it is left as it is and the change goes on.
+void PersonStore::useWriteAheadLog() {
+    {
+        const Session session{connection_, file_, "storing"};
+        Statement mode(session, "PRAGMA journal_mode");
+        if (mode.step() && mode.text(0) == "wal") return;
+    }  // the query's read ends here: the mode cannot change during one
+    sqlite3_exec(connection_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+}
+
 template <typename Change>
 void PersonStore::inTransaction(std::string_view action, Change&& change) {
     const Session session{connection_, file_, action};
     if (isReadOnly()) session.fail(SQLITE_READONLY);
+    useWriteAheadLog();
     // IMMEDIATE takes the write lock at once, so a busy file is waited for before any work.
     session.execute("BEGIN IMMEDIATE");
     try {
         change(session);
         session.execute("COMMIT");
+        // The file itself holds the change as soon as no reader needs the old pages,
+        // so a copy of spisok.mdb alone is a whole person list.
+        sqlite3_wal_checkpoint_v2(connection_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     } catch (...) {
         if (sqlite3_get_autocommit(connection_) == 0)
             sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -430,10 +528,24 @@ void PersonStore::remove(const PersonRecord& stored) {
     });
 }
 
-void PersonStore::importPersons(const std::vector<PersonRecord>& persons) {
+std::size_t PersonStore::importPersons(const std::function<bool(PersonRecord&)>& next) {
+    std::size_t count = 0;
     inTransaction("importing the persons", [&](const Session& session) {
-        for (const PersonRecord& person : persons)
+        PersonRecord person;
+        while (next(person)) {
             insertRow(session, idIsRowId_, person, ColumnSet().set());
+            ++count;
+        }
+    });
+    return count;
+}
+
+void PersonStore::importPersons(const std::vector<PersonRecord>& persons) {
+    auto at = persons.begin();
+    importPersons([&](PersonRecord& person) {
+        if (at == persons.end()) return false;
+        person = *at++;
+        return true;
     });
 }
 

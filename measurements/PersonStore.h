@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -81,12 +82,18 @@ public:
     void update(const PersonRecord& stored, const PersonRecord& changed, ColumnSet columns);
     // Removes the row `stored`, which must still hold the values it had when read.
     void remove(const PersonRecord& stored);
-    // Adds persons with all their text columns, W included, all or none.
+    // Adds persons with all their text columns, W included, all or none: `next` fills
+    // in one person at a time and returns false after the last; an exception it
+    // throws leaves the store as it was. Returns how many were added.
+    std::size_t importPersons(const std::function<bool(PersonRecord&)>& next);
     void importPersons(const std::vector<PersonRecord>& persons);
 
 private:
     PersonStore(std::filesystem::path file, sqlite3* connection);
+    static PersonStore connect(const std::filesystem::path& file, const std::string& name,
+                               int flags);
     void checkColumns();
+    void useWriteAheadLog();
     template <typename Change>
     void inTransaction(std::string_view action, Change&& change);
 

@@ -292,6 +292,91 @@ private slots:
         QCOMPARE(text(measurement(read, 'A')), expected);
     }
 
+    // A value another program stored as a BLOB or a number is compared as the text
+    // it was read as: the field can be changed and the person deleted.
+    void foreignValuesCanBeChangedAndDeleted_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("blob of text") << QStringLiteral("CAST('56' AS BLOB)");
+        QTest::newRow("empty blob") << QStringLiteral("X''");
+        QTest::newRow("blob not UTF-8") << QStringLiteral("X'C0FF00'");
+        QTest::newRow("integer") << QStringLiteral("48");
+    }
+
+    void foreignValuesCanBeChangedAndDeleted() {
+        QFETCH(QString, value);
+        {
+            RawDatabase raw(file_);
+            raw.execute(spisokSql());
+            raw.execute(QStringLiteral("INSERT INTO Spisok (Name, A, E) VALUES ('Иван', %1, '70'), "
+                                       "('Пётр', '48', %1)")
+                            .arg(value));
+        }
+        PersonStore store = PersonStore::open(file_.toStdString());
+        const std::vector<PersonRecord> read = store.readAll();
+        PersonRecord changed = read.at(0);
+        measurement(changed, 'A') = "50";
+        const ColumnSet columnA = ColumnSet().set(measurementColumn(*findMeasurementRow('A')));
+        QCOMPARE(storeMessage([&] { store.update(read.at(0), changed, columnA); }), QString());
+        QCOMPARE(storeMessage([&] { store.remove(read.at(1)); }), QString());
+        QCOMPARE(RawDatabase(file_).column(QStringLiteral("SELECT Name || ':' || A FROM Spisok")),
+                 QStringList{"Иван:50"});
+    }
+
+    // A column of the table that this program does not know and that must hold a value.
+    void extraRequiredColumnIsNamed() {
+        RawDatabase(file_).execute(spisokSql({}, QStringLiteral("Age INTEGER NOT NULL")));
+        const QByteArray before = fileBytes(file_);
+        PersonStore store = PersonStore::open(file_.toStdString());
+        QCOMPARE(storeMessage([&] {
+                     store.insert(person(QStringLiteral("Иван")), ColumnSet().set(kNameColumn));
+                 }),
+                 QStringLiteral("The person list '%1' has a column Age that must hold a value, "
+                                "which this program never writes; storing the person was refused")
+                     .arg(file_));
+        QCOMPARE(RawDatabase(file_).value(QStringLiteral("SELECT count(*) FROM Spisok")),
+                 QStringLiteral("0"));
+    }
+
+    // While another process writes a large import, the persons can still be opened
+    // and read at once: a list made by the store, and one made by another program
+    // that this one has changed since.
+    void writerDoesNotKeepReadersOut_data() {
+        QTest::addColumn<bool>("madeElsewhere");
+        QTest::newRow("made by the store") << false;
+        QTest::newRow("made by another program, changed here") << true;
+    }
+
+    void writerDoesNotKeepReadersOut() {
+        QFETCH(bool, madeElsewhere);
+        if (madeElsewhere) {
+            RawDatabase raw(file_);
+            raw.execute(spisokSql());
+            raw.execute(QStringLiteral("INSERT INTO Spisok (Name) VALUES ('Иван')"));
+            PersonStore::open(file_.toStdString())
+                .insert(person(QStringLiteral("Пётр")), ColumnSet().set(kNameColumn));
+        } else {
+            makeStore(file_, {person(QStringLiteral("Иван")), person(QStringLiteral("Пётр"))});
+        }
+
+        RawDatabase importer(file_);
+        importer.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        for (int row = 0; row < 2000; ++row) {
+            importer.execute(
+                QStringLiteral("INSERT INTO Spisok (Name, A) VALUES ('Новый %1', '%2')")
+                    .arg(row)
+                    .arg(QString(40, QLatin1Char('x'))));
+        }
+        QElapsedTimer waited;
+        waited.start();
+        std::vector<PersonRecord> persons;
+        QCOMPARE(storeMessage([&] { persons = PersonStore::open(file_.toStdString()).readAll(); }),
+                 QString());
+        QVERIFY2(waited.elapsed() < 1000, "opening waited for the writer");
+        QCOMPARE(persons.size(), std::size_t(2));
+        importer.execute(QStringLiteral("COMMIT"));
+        QCOMPARE(PersonStore::open(file_.toStdString()).readAll().size(), std::size_t(2002));
+    }
+
     void textsAreStoredLiterally_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("measurement");

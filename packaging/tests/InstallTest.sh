@@ -68,7 +68,7 @@ for tool in tavelin-dims tavelin-store; do
     done
 done
 
-# The launcher's script: a per-user folder with a fresh person list, and the
+# The launcher: a per-user folder with a fresh person list, and the
 # installed program started in it.
 data=$root/data
 XDG_DATA_HOME=$data QT_QPA_PLATFORM=offscreen "$usr/bin/tavelin-launch" >"$root/launch.log" 2>&1 &

@@ -8,7 +8,6 @@ namespace tavelin {
 
 DBEdit::DBEdit(DataSource& source, const QString& fieldName, QWidget* parent)
     : QLineEdit(parent), table_(source.DataSet()), field_(*table_.FieldByName(fieldName)) {
-    setMaxLength(field_.Size());
     setReadOnly(field_.isReadOnly());
     connect(&table_, &PersonTable::currentRowChanged, this, &DBEdit::showField);
     connect(&table_, &PersonTable::fieldChanged, this, [this](std::size_t column) {
@@ -20,7 +19,9 @@ DBEdit::DBEdit(DataSource& source, const QString& fieldName, QWidget* parent)
 }
 
 void DBEdit::showField() {
-    setText(field_.AsString());
+    const QString value = field_.AsString();
+    setMaxLength(field_.maxLength(value));
+    setText(value);
     typed_ = false;
 }
 

@@ -114,10 +114,17 @@ public:
                           const QModelIndex& index) const override {
         auto* editor =
             qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
-        editor->setMaxLength(grid_.field_.Size());
         connect(editor, &QLineEdit::textEdited, &grid_, guarded([this] { grid_.table_.edit(); }));
         grid_.editor_ = editor;
         return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        // A new limit sets the text again, which would forget that it was typed.
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        const int limit = grid_.field_.maxLength(index.data(Qt::EditRole).toString());
+        if (line->maxLength() != limit) line->setMaxLength(limit);
+        QStyledItemDelegate::setEditorData(editor, index);
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -226,6 +233,17 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
         followingTable_ = false;
         showCurrentRow();
     });
+}
+
+// A click or drag highlights the table's current row, whatever it touched: a move the
+// store refused leaves the highlight with the boxes and the indicator.
+void DBGrid::setSelection(const QRect&, QItemSelectionModel::SelectionFlags) {
+    const std::optional<int> row = table_.currentRow();
+    if (row) {
+        selectionModel()->select(model()->index(*row, 0), QItemSelectionModel::ClearAndSelect);
+    } else {
+        selectionModel()->clear();
+    }
 }
 
 void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

@@ -31,6 +31,10 @@ QString PersonField::DisplayLabel() const {
 
 int PersonField::Size() const { return textColumn_ ? int(kTextFieldSize) : 0; }
 
+int PersonField::maxLength(const QString& shown) const {
+    return std::max(Size(), int(shown.size()));
+}
+
 bool PersonField::isReadOnly() const { return !textColumn_ || *textColumn_ == kReservedColumn; }
 
 QString PersonField::AsString() const {

@@ -40,6 +40,10 @@ public:
     QString DisplayLabel() const;
     // The most characters the field holds; 0 for the ID.
     int Size() const;
+    // The most characters a control that shows the stored `shown` lets stand: the size
+    // limits what is typed, but a longer value another program stored is shown and
+    // kept whole, and never grows.
+    int maxLength(const QString& shown) const;
     // ID is assigned by the store and W belongs to other programs.
     bool isReadOnly() const;
     std::optional<std::size_t> textColumn() const { return textColumn_; }

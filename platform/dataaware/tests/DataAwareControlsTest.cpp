@@ -319,6 +319,52 @@ private slots:
             fifty);
     }
 
+    // A value longer than the boxes take, stored by another program, is shown and
+    // kept whole: only the typing is limited, and the value cannot grow.
+    void longerStoredValueIsShownAndKeptWhole_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("box") << "box";
+        QTest::newRow("name cell") << "grid";
+    }
+
+    void longerStoredValueIsShownAndKeptWhole() {
+        QFETCH(QString, control);
+        makeThreePersons();
+        const QString sixtyOne = QString(60, QChar(u'ж')) + QStringLiteral("я");
+        RawDatabase(file_).execute(
+            QStringLiteral("UPDATE Spisok SET Name = '%1', E = '%1' WHERE Name = 'Иван'")
+                .arg(sixtyOne));
+        Form form(file_);
+        QLineEdit* line = nullptr;
+        if (control == QLatin1String("box")) {
+            form.focus(form.boxE);
+            line = form.boxE;
+        } else {
+            QCOMPARE(form.grid->model()->index(0, 0).data().toString(), sixtyOne);
+            form.focus(form.grid);
+            press(Qt::Key_F2);
+            line = form.grid->cellEditor();
+            QVERIFY(line != nullptr);
+        }
+        QCOMPARE(line->text(), sixtyOne);
+        press(Qt::Key_End);
+        press(Qt::Key_Backspace);
+        type(QStringLiteral("ab"));
+        const QString edited = sixtyOne.chopped(1) + QStringLiteral("a");
+        QCOMPARE(line->text(), edited);
+        form.focus(form.save);
+        QTest::mouseClick(form.save, Qt::LeftButton);
+        QCOMPARE(form.table.state(), TableState::Browse);
+        QCOMPARE(
+            stored(control == QLatin1String("box") ? QStringLiteral("E") : QStringLiteral("Name"))
+                .first(),
+            edited);
+        QCOMPARE(
+            stored(control == QLatin1String("box") ? QStringLiteral("Name") : QStringLiteral("E"))
+                .first(),
+            sixtyOne);
+    }
+
     // Escape in the name cell first restores typed text, then drops the row's changes,
     // those the boxes handed over included.
     void escapeInGridWorksInTwoLevels_data() {
@@ -500,6 +546,18 @@ private slots:
         QCOMPARE(form.table.state(), TableState::Edit);
         QCOMPARE(form.boxE->text(), QStringLiteral("72"));
         QCOMPARE(stored(QStringLiteral("E")), (QStringList{"71", "80", "90"}));
+
+        // The highlight stays with the boxes on the current row, not on the clicked one.
+        const QItemSelectionModel& selection = *form.grid->selectionModel();
+        QVERIFY(selection.isSelected(form.grid->model()->index(0, 0)));
+        QVERIFY(!selection.isSelected(form.grid->model()->index(1, 0)));
+        const QImage shown = form.grid->viewport()->grab().toImage();
+        auto background = [&](int row) {
+            const QRect cell = form.grid->visualRect(form.grid->model()->index(row, 0));
+            return shown.pixelColor(cell.right() - 3, cell.center().y());
+        };
+        QVERIFY(background(0) != background(1));
+        QCOMPARE(background(1), background(2));
     }
 
     void manyPersonsCostNothingPerRow() {

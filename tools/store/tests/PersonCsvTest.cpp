@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <sstream>
 
 #include "PersonCsv.h"
 
@@ -34,6 +35,7 @@ private slots:
         QTest::newRow("blanks kept") << "  70 ";
         QTest::newRow("empty text") << "";
         QTest::newRow("fifty characters") << QString(50, QChar(u'ё'));
+        QTest::newRow("longer than a box takes") << QString(10003, QChar(u'ж'));
         QTest::newRow("beyond the basic plane") << "🛡️ щит";
     }
 
@@ -76,13 +78,89 @@ private slots:
 
     void findsColumnsByNameInAnyOrder() {
         const std::string csv =
-            "\"notes\",\"e\",\"NAME\"\r\n"
-            "\"ignored\",\"80\",\"Пётр\"\r\n";
+            "\"id\",\"e\",\"NAME\"\r\n"
+            "\"12\",\"80\",\"Пётр\"\r\n";
         const std::vector<PersonRecord> persons = personsFromCsv(csv);
         QCOMPARE(persons.size(), std::size_t(1));
         QCOMPARE(persons[0].texts[kNameColumn], FieldText("Пётр"));
         QCOMPARE(persons[0].texts[column('E')], FieldText("80"));
         QCOMPARE(persons[0].texts[column('A')], FieldText());
+    }
+
+    // Header names as people type them: blanks around them, Cyrillic look-alikes of
+    // the Latin column letters. Each look-alike is said.
+    void readsHeaderNamesAsTyped_data() {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QStringList>("notes");  // after the one on the encoding
+        QTest::newRow("blank after a comma") << QByteArray("Name, A, B ,C,E") << QStringList();
+        QTest::newRow("quoted with blanks")
+            << QByteArray("\" Name\",\"A \",\"\tB\",C,E") << QStringList();
+        QTest::newRow("Cyrillic А, В, Е")
+            << QByteArray("Name,А,В,C,Е")
+            << QStringList{"the column «А» in position 2 has Cyrillic letters; read as A",
+                           "the column «В» in position 3 has Cyrillic letters; read as B",
+                           "the column «Е» in position 5 has Cyrillic letters; read as E"};
+        QTest::newRow("Cyrillic С and lower-case е, a blank too")
+            << QByteArray("Name,A,B, С,е")
+            << QStringList{"the column «С» in position 4 has Cyrillic letters; read as C",
+                           "the column «е» in position 5 has Cyrillic letters; read as E"};
+    }
+
+    void readsHeaderNamesAsTyped() {
+        QFETCH(QByteArray, header);
+        QFETCH(QStringList, notes);
+        std::istringstream input((header + "\n\"Иван\",\"1\",\"2\",\"3\",\"5\"\n").toStdString());
+        PersonCsvReader reader(input);
+        QStringList said;
+        for (const std::string& note : reader.notes()) said << QString::fromStdString(note);
+        QCOMPARE(said.mid(1), notes);
+        PersonRecord person;
+        QVERIFY(reader.next(person));
+        QCOMPARE(person.texts[kNameColumn], FieldText("Иван"));
+        QCOMPARE(person.texts[column('A')], FieldText("1"));
+        QCOMPARE(person.texts[column('B')], FieldText("2"));
+        QCOMPARE(person.texts[column('C')], FieldText("3"));
+        QCOMPARE(person.texts[column('E')], FieldText("5"));
+        QVERIFY(!reader.next(person));
+    }
+
+    // What office suites write in a Russian locale, and what the reader says it found.
+    void readsEncodingsAndSeparators_data() {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("found");
+        const QByteArray semicolons = QStringLiteral("Name;E;A\nИван;70,5;\"Ёж; «48»\"\n").toUtf8();
+        QTest::newRow("UTF-8, semicolons")
+            << semicolons << "UTF-8 text, values separated by semicolons";
+        QTest::newRow("UTF-8 with a byte order mark, semicolons")
+            << "\xEF\xBB\xBF" + semicolons
+            << "UTF-8 text with a byte order mark, values separated by semicolons";
+        QTest::newRow("Windows-1251, semicolons")
+            << QByteArray(
+                   "Name;E;A\n\xC8\xE2\xE0\xED;70,5;\"\xA8\xE6; \xAB"
+                   "48\xBB\"\n")
+            << "Windows-1251 text (not UTF-8), values separated by semicolons";
+        QTest::newRow("Windows-1251, commas")
+            << QByteArray(
+                   "Name,E,A\n\xC8\xE2\xE0\xED,\"70,5\",\"\xA8\xE6; \xAB"
+                   "48\xBB\"\n")
+            << "Windows-1251 text (not UTF-8), values separated by commas";
+        QTest::newRow("UTF-8, commas, semicolons in values")
+            << QStringLiteral("Name,E,A\nИван,\"70,5\",\"Ёж; «48»\"\n").toUtf8()
+            << "UTF-8 text, values separated by commas";
+    }
+
+    void readsEncodingsAndSeparators() {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, found);
+        std::istringstream input(csv.toStdString());
+        PersonCsvReader reader(input);
+        QCOMPARE(QString::fromStdString(reader.notes().at(0)), found);
+        PersonRecord person;
+        QVERIFY(reader.next(person));
+        QCOMPARE(QString::fromStdString(*person.texts[kNameColumn]), QStringLiteral("Иван"));
+        QCOMPARE(person.texts[column('E')], FieldText("70,5"));
+        QCOMPARE(QString::fromStdString(*person.texts[column('A')]), QStringLiteral("Ёж; «48»"));
+        QVERIFY(!reader.next(person));
     }
 
     void refusesBadCsvNamingEveryBadLine_data() {
@@ -94,19 +172,28 @@ private slots:
         QTest::newRow("column twice")
             << QByteArray("Name,E,e\n") << "line 1: the column e appears twice";
         QTest::newRow("too few values") << QByteArray("Name,E\n\"Иван\",\"70\"\n\"Пётр\"\n")
-                                        << "line 3: 1 values where the header has 2";
-        QTest::newRow("51 characters")
-            << "Name,E\n\"" + QString(51, QChar(u'ж')).toUtf8() + "\",\"70\"\n"
-            << "line 2: the value of Name is longer than 50 characters";
-        QTest::newRow("not UTF-8") << QByteArray("Name,E\n\"\xC0\xFF\",\"70\"\n")
-                                   << "line 2: the value of Name is not UTF-8 text";
+                                        << "line 3: 1 value where the header has 2";
+        QTest::newRow("unknown column") << QByteArray("Name,A,Notes\n\"Иван\",\"1\",\"x\"\n")
+                                        << "line 1: unknown column «Notes» in position 3";
+        QTest::newRow("Cyrillic letter of no column, an empty name")
+            << QByteArray("Name,Д,A,\n")
+            << "line 1: unknown column «Д» in position 2\n"
+               "line 1: unknown column «» in position 4";
+        QTest::newRow("a name with a line break, one line in the message")
+            << QByteArray("Name,\"Notes\nand more\"\n")
+            << "line 1: unknown column «Notes\\nand more» in position 2";
+        QTest::newRow("Cyrillic look-alike of a taken column")
+            << QByteArray("Name,A,А\n") << "line 1: the column А appears twice";
+        QTest::newRow("byte order mark over text that is not UTF-8")
+            << QByteArray("\xEF\xBB\xBFName,E\n\"Иван\",\"70\"\n\"\xC0\xFF\",\"70\"\n")
+            << "line 3: the text is not UTF-8, although it begins with UTF-8's byte order mark";
         QTest::newRow("text after a quote")
             << QByteArray("Name\n\"Иван\"x\n") << "line 2: text after a closing quote";
         QTest::newRow("unclosed quote") << QByteArray("Name,E\n\"Пётр\",\"80\"\n\"Иван,70\n")
                                         << "line 3: a quoted value is not closed";
         QTest::newRow("line numbers after a quoted break")
             << QByteArray("Name,E\n\"two\nlines\",\"70\"\n\"Пётр\"\n\"Олег\",\"1\",\"2\"\n")
-            << "line 4: 1 values where the header has 2\nline 5: 3 values where the header has 2";
+            << "line 4: 1 value where the header has 2\nline 5: 3 values where the header has 2";
     }
 
     void refusesBadCsvNamingEveryBadLine() {
