@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 
+#include "GarmentLayoutBenchmarks.h"
 #include "SheetBenchmarks.h"
 
 namespace {
@@ -168,6 +169,51 @@ void summariseNesting(Summary& summary) {
     }
 }
 
+// Every garment at every width: the slowest layout, the worst against a shelf
+// packing, and what the garments cut mostly from rectangles and triangles use.
+void summariseGarmentLayouts(Summary& summary) {
+    const char* const straightCut[] = {"TShens2", "Trubah", "Tkamiz", "TKotta2", "TSurco2"};
+    for (const char* width : {"90", "110", "150"}) {
+        const std::string suffix = std::string("/") + width;
+        std::string slowest, worst;
+        double worstRatio = 0;
+        bool allPlaced = true, aboveBound = true;
+        int garments = 0;
+        for (const auto& [name, result] : summary.results()) {
+            if (!name.starts_with("LayOutGarment/") || !name.ends_with(suffix)) continue;
+            ++garments;
+            const auto& counter = result.counters;
+            if (slowest.empty() || result.seconds > summary[slowest].seconds) slowest = name;
+            const double ratio = counter.at("length") / counter.at("shelf");
+            if (worst.empty() || ratio > worstRatio) {
+                worst = name;
+                worstRatio = ratio;
+            }
+            allPlaced &= counter.at("notes") == 0;
+            aboveBound &= counter.at("length") >= counter.at("bound") - 1e-9;
+        }
+        if (garments == 0) continue;
+        auto garment = [](const std::string& name) {
+            return name.substr(14, name.find('/', 14) - 14);
+        };
+        summary.row(
+            format("Cutting layout of every garment (%d) at %s cm, slowest", garments, width),
+            format("%.1f ms (%s)", summary[slowest].seconds * 1e3, garment(slowest).c_str()),
+            "≤ 100 ms", summary[slowest].seconds <= 0.1);
+        summary.row(format("Their length against a shelf packing at %s cm, worst", width),
+                    format("%.2f × (%s)", worstRatio, garment(worst).c_str()),
+                    "≤ 0.85 ×, ≥ area ÷ width, all placed",
+                    worstRatio <= 0.85 && allPlaced && aboveBound);
+    }
+    for (const char* sheet : straightCut) {
+        const std::string name = std::string("LayOutGarment/") + sheet + "/150";
+        if (!summary.has(name)) continue;
+        const double used = summary[name].counters.at("used");
+        summary.row(format("Cloth used at 150 cm, %s", sheet), format("%.0f %%", used * 100),
+                    "≥ 80 %", used >= 0.8);
+    }
+}
+
 void summarise(Summary& summary) {
     if (summary.has("EvaluateFormulas")) {
         const Result& evaluation = summary["EvaluateFormulas"];
@@ -183,6 +229,7 @@ void summarise(Summary& summary) {
     summariseShow(summary);
     summariseStore(summary);
     summariseNesting(summary);
+    summariseGarmentLayouts(summary);
 }
 
 }  // namespace
@@ -205,6 +252,7 @@ int main(int argc, char** argv) {
     }
 
     tavelin::bench::registerSheetBenchmarks();
+    tavelin::bench::registerGarmentLayoutBenchmarks();
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     tavelin::bench::closeSheetWindows();

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tavelin::bench {
+
+// One benchmark per garment with pieces and cloth width, named
+// "LayOutGarment/<window class>/<width>": the pieces for the first sample
+// person laid out on open cloth, against a shelf packing of their bounding boxes.
+void registerGarmentLayoutBenchmarks();
+
+}  // namespace tavelin::bench
