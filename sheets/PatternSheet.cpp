@@ -21,12 +21,20 @@ constexpr int labelHeight = 13;
 // An empty dimension label keeps the width of a single blank: a dot on the drawing.
 constexpr int emptyLabelWidth = 3;
 
-void paintBackground(QWidget* widget, std::optional<Background> background) {
-    if (!background || *background == Background::Window) return;
+// Paper keeps its colours on every desktop palette: the text always, the
+// background where the label has one of its own (the window background lets
+// the drawing show through).
+void paintAsPaper(QWidget* widget, std::optional<Background> background) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colourOf(*background));
+    palette.setColor(QPalette::WindowText, paperTextColour());
+    if (background && *background != Background::Window) {
+        palette.setColor(QPalette::Window, colourOf(*background));
+        widget->setAutoFillBackground(true);
+    }
     widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    // Not the roles taken over from the window, whose face follows the desktop.
+    widget->setBackgroundRole(QPalette::Window);
+    widget->setForegroundRole(QPalette::WindowText);
 }
 
 void fitToText(QLabel* label) {
@@ -88,7 +96,7 @@ void PatternSheet::buildLabels() {
         label->setObjectName(toQString(description.name));
         label->setTextFormat(Qt::PlainText);
         label->move(description.position);
-        paintBackground(label, description.background);
+        paintAsPaper(label, description.background);
         fitToText(label);
         labels_.insert(label->objectName(), label);
     }
@@ -100,7 +108,6 @@ void PatternSheet::buildNotes() {
         label->setObjectName(toQString(note.name));
         label->setTextFormat(Qt::PlainText);
         label->setFont(windowFont(note.fontPixels, note.bold));
-        paintBackground(label, note.background);
         if (note.kind == NoteDescription::Kind::StaticText) {
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -120,7 +127,18 @@ void PatternSheet::buildNotes() {
                 label->setGeometry(note.area.adjusted(-left, 0, missing - left, 0));
             }
         }
+        // A caption on the window's own face follows the desktop, like the window.
+        if (note.background || liesOnDrawing(label->geometry())) {
+            paintAsPaper(label, note.background);
+        }
     }
+}
+
+bool PatternSheet::liesOnDrawing(const QRect& area) const {
+    return std::any_of(pictures_.begin(), pictures_.end(), [&](const QLabel* picture) {
+        const QRect drawing(picture->mapTo(this, QPoint(0, 0)), picture->size());
+        return drawing.intersects(area);
+    });
 }
 
 QPushButton* PatternSheet::addButton(const ButtonDescription& description) {

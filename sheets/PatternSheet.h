@@ -59,6 +59,7 @@ private:
     void buildPictures();
     void buildLabels();
     void buildNotes();
+    bool liesOnDrawing(const QRect& area) const;
     void buildButtons();
     QPushButton* addButton(const ButtonDescription& button);
     void runButton(std::string_view name);

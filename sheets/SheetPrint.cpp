@@ -183,7 +183,7 @@ void paintNote(QPainter& painter, const NoteDescription& note) {
         flags = Qt::AlignCenter;
     }
     painter.setFont(windowFont(note.fontPixels, note.bold));
-    painter.setPen(Qt::black);
+    painter.setPen(paperTextColour());
     painter.drawText(area, flags, toQString(note.text));
 }
 
@@ -191,7 +191,7 @@ void paintLabel(QPainter& painter, const DimensionLabelDescription& label, const
     const QRectF area = labelRect(label, text);
     if (label.background != Background::Window) painter.fillRect(area, colourOf(label.background));
     painter.setFont(windowFont());
-    painter.setPen(Qt::black);
+    painter.setPen(paperTextColour());
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 

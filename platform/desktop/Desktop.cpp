@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QPalette>
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
@@ -27,17 +27,25 @@ QFont windowFont(int pixelHeight, bool bold) {
 }
 
 QColor colourOf(Background background) {
-    const QPalette palette = QApplication::palette();
+    // The system colours the names stand for, as a light desktop shows them.
     switch (background) {
-        case Background::White: return Qt::white;
-        case Background::Light3D: return palette.color(QPalette::Midlight);
-        case Background::Grey: return QColor(0xC0, 0xC0, 0xC0);
-        case Background::DarkGrey: return QColor(0x80, 0x80, 0x80);
-        case Background::HighlightText: return palette.color(QPalette::HighlightedText);
-        case Background::Window: return palette.color(QPalette::Button);
+        case Background::White:
+            return Qt::white;
+        case Background::Light3D:
+            return QColor(0xE3, 0xE3, 0xE3);
+        case Background::Grey:
+            return QColor(0xC0, 0xC0, 0xC0);
+        case Background::DarkGrey:
+            return QColor(0x80, 0x80, 0x80);
+        case Background::HighlightText:
+            return Qt::white;
+        case Background::Window:
+            return QColor(0xF0, 0xF0, 0xF0);
     }
     return Qt::white;
 }
+
+QColor paperTextColour() { return Qt::black; }
 
 QColor buttonFaceColour() { return QApplication::palette().color(QPalette::Button); }
 
@@ -52,7 +60,7 @@ QString hintOf(const QWidget* control) {
 }
 
 void setUpFixedWindow(QWidget* window, const QString& caption, QSize clientSize, BorderIcons icons,
-                      const QColor& background) {
+                      std::optional<QColor> background) {
     Qt::WindowFlags flags = Qt::Window;
     switch (icons) {
         case BorderIcons::None:
@@ -70,9 +78,14 @@ void setUpFixedWindow(QWidget* window, const QString& caption, QSize clientSize,
     window->setWindowTitle(caption);
     window->setFixedSize(clientSize);
     window->setFont(windowFont());
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, background);
-    window->setPalette(palette);
+    if (background) {
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, *background);
+        window->setPalette(palette);
+    } else {
+        // Follows the desktop's palette also when it changes while the window is open.
+        window->setBackgroundRole(QPalette::Button);
+    }
     window->setAutoFillBackground(true);
 }
 

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QSize>
 #include <QString>
+#include <optional>
 #include <string_view>
 
 class QWidget;
@@ -23,9 +24,13 @@ void installFontSubstitutions();
 // The windows' default font: "MS Sans Serif" with characters `pixelHeight` pixels high.
 QFont windowFont(int pixelHeight = 11, bool bold = false);
 
-// The background colours the windows name.
+// The background colours the windows name for labels on their drawings. A
+// drawing and everything on it is paper, the same on every desktop palette:
+// these colours are fixed, and so is the text on them (paperTextColour).
 enum class Background { White, Light3D, Grey, DarkGrey, HighlightText, Window };
 QColor colourOf(Background background);
+QColor paperTextColour();
+// The windows' own face, which follows the desktop's palette.
 QColor buttonFaceColour();
 
 // A control's hint: it feeds the main window's status bar, and shows as a
@@ -34,10 +39,11 @@ QColor buttonFaceColour();
 void setHint(QWidget* control, const QString& hint, bool asTooltip = true);
 QString hintOf(const QWidget* control);
 
-// A window of fixed client size with a single border that cannot be resized.
+// A window of fixed client size with a single border that cannot be resized,
+// on a fixed background or, without one, on the desktop's button face.
 enum class BorderIcons { None, SystemMenu, SystemMenuAndMinimize };
 void setUpFixedWindow(QWidget* window, const QString& caption, QSize clientSize, BorderIcons icons,
-                      const QColor& background = buttonFaceColour());
+                      std::optional<QColor> background = std::nullopt);
 
 // Centres a window on the primary screen or on the whole desktop (all
 // screens); a window larger than that area goes to its top-left corner.

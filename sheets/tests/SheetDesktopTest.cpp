@@ -1,0 +1,145 @@
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QRegion>
+#include <QStyle>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "PatternSheet.h"
+#include "SheetCatalogue.h"
+#include "SheetExamples.h"
+#include "SheetTestSupport.h"
+
+using namespace tavelin;
+
+Q_DECLARE_METATYPE(const SheetDescription*)
+
+namespace {
+
+// What Debian's dark desktop themes hand to Qt: light text on dark faces.
+QPalette darkPalette() {
+    QPalette dark;
+    const QColor face(0x35, 0x35, 0x35);
+    const QColor text(0xEE, 0xEE, 0xEC);
+    for (auto role : {QPalette::Window, QPalette::Button}) dark.setColor(role, face);
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                      QPalette::BrightText, QPalette::HighlightedText}) {
+        dark.setColor(role, text);
+    }
+    dark.setColor(QPalette::Base, QColor(0x2D, 0x2D, 0x2D));
+    dark.setColor(QPalette::AlternateBase, QColor(0x3A, 0x3A, 0x3A));
+    dark.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    dark.setColor(QPalette::Midlight, QColor(0x42, 0x42, 0x42));
+    dark.setColor(QPalette::Mid, QColor(0x28, 0x28, 0x28));
+    dark.setColor(QPalette::Dark, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    dark.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9E));
+    return dark;
+}
+
+QString exampleBoxes(const SheetDescription& sheet) {
+    for (const SheetExample& example : sheetExamples) {
+        if (example.sheet == toQString(sheet.className)) return example.boxes;
+    }
+    return {};
+}
+
+struct FilledSheet {
+    MeasurementValues person;
+    std::unique_ptr<PatternSheet> window;
+};
+
+std::unique_ptr<FilledSheet> filledSheet(const SheetDescription& sheet) {
+    auto filled = std::make_unique<FilledSheet>();
+    filled->person = person(exampleBoxes(sheet));
+    filled->window = std::make_unique<PatternSheet>(sheet, filled->person);
+    filled->window->show();
+    if (sheet.show) filled->window->showDimensions();
+    return filled;
+}
+
+// The paper of a sheet: its drawings as drawn and every dimension label and
+// note that lies on them or has a background of its own.
+QRegion paperOf(const PatternSheet& window) {
+    const SheetDescription& sheet = window.description();
+    QRegion paper;
+    for (const PictureDescription& picture : sheet.pictures) {
+        const QWidget* shown = window.findChild<QWidget*>(toQString(picture.name));
+        paper += QRect(shown->mapTo(&window, QPoint(0, 0)),
+                       picture.pictureSize.boundedTo(shown->size()));
+    }
+    for (const DimensionLabelDescription& label : sheet.labels) {
+        paper += window.label(label.name)->geometry();
+    }
+    for (const NoteDescription& note : sheet.notes) {
+        if (note.background) paper += window.findChild<QLabel*>(toQString(note.name))->geometry();
+    }
+    return paper;
+}
+
+// The drawings' own texts come out a few levels apart from one rendering to
+// the next; a text or background that follows the palette is far off.
+constexpr int antialiasingNoise = 16;
+
+// The pixels of the region that differ beyond antialiasing.
+int differingPixels(const QImage& one, const QImage& other, const QRegion& region) {
+    int differing = 0;
+    for (const QRect& rect : region) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QColor a = one.pixelColor(x, y);
+                const QColor b = other.pixelColor(x, y);
+                const int difference =
+                    std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                              std::abs(a.blue() - b.blue())});
+                if (difference > antialiasingNoise) ++differing;
+            }
+        }
+    }
+    return differing;
+}
+
+}  // namespace
+
+// The sheets as a Linux desktop shows them: under its palette.
+class SheetDesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+
+    // A drawing and everything on it is paper: under a dark palette it shows
+    // exactly as under a light one, while the window around it turns dark.
+    void drawingsLookTheSameUnderADarkPalette_data() {
+        QTest::addColumn<const SheetDescription*>("sheet");
+        for (const SheetDescription* sheet : sheetDescriptions()) {
+            QTest::newRow(sheet->className.data()) << sheet;
+        }
+    }
+    void drawingsLookTheSameUnderADarkPalette() {
+        QFETCH(const SheetDescription*, sheet);
+        const std::unique_ptr<FilledSheet> light = filledSheet(*sheet);
+        const QImage lightImage = light->window->grab().toImage();
+        const QRegion paper = paperOf(*light->window);
+
+        // A palette that changes while the sheet is open, and one it starts under.
+        QApplication::setPalette(darkPalette());
+        const QColor darkFace = darkPalette().color(QPalette::Button);
+        QTRY_COMPARE(light->window->grab().toImage().pixelColor(1, 1), darkFace);
+        const QImage changedImage = light->window->grab().toImage();
+        const std::unique_ptr<FilledSheet> dark = filledSheet(*sheet);
+        const QImage darkImage = dark->window->grab().toImage();
+
+        QCOMPARE(darkImage.size(), lightImage.size());
+        QCOMPARE(differingPixels(lightImage, changedImage, paper), 0);
+        QCOMPARE(differingPixels(lightImage, darkImage, paper), 0);
+        QVERIFY(!paper.contains(QPoint(1, 1)));
+        QCOMPARE(darkImage.pixelColor(1, 1), darkFace);
+    }
+};
+
+TAVELIN_SHEET_TEST_MAIN(SheetDesktopTest)
+#include "SheetDesktopTest.moc"
