@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -73,6 +74,7 @@ void showApplicationError(const std::exception& error) {
                     applicationErrorText(error, QCoreApplication::applicationFilePath()),
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ApplicationError"));
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -168,6 +170,7 @@ ProgramWindows createWindows(Thello& splash) {
 
 int runProgram() {
     installFontSubstitutions();
+    installQtTranslation();
     followRegionalSettings();
 
     auto hello = std::make_unique<Thello>();

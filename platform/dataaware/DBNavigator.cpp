@@ -1,5 +1,6 @@
 #include "DBNavigator.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QToolButton>
@@ -34,6 +35,9 @@ bool confirmRecordDelete(QWidget* parent) {
                     QStringLiteral("Delete record?"), QMessageBox::Ok | QMessageBox::Cancel,
                     parent);
     box.setObjectName(QStringLiteral("DeleteRecordConfirmation"));
+    // The platform's own box, English in every language.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
     return box.exec() == QMessageBox::Ok;
 }
 

@@ -21,6 +21,12 @@ inline QString toQString(std::string_view text) {
 // after the application object exists.
 void installFontSubstitutions();
 
+// Qt's own texts (the boxes' context menu, the print and file dialogs, the
+// standard buttons) in the user's language, from the translations Debian
+// installs with Qt. Texts that must stay English are set explicitly where
+// they are shown. Call once after the application object exists.
+void installQtTranslation();
+
 // The windows' default font: "MS Sans Serif" with characters `pixelHeight` pixels high.
 QFont windowFont(int pixelHeight = 11, bool bold = false);
 

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <vector>
 
@@ -18,7 +19,8 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QString objectName;
-        QSize size;  // the box as it showed
+        QSize size;           // the box as it showed
+        QStringList buttons;  // their texts, in the box's order
     };
 
     // `answer` is the button pressed in every box that shows.
