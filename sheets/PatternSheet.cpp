@@ -1,5 +1,6 @@
 #include "PatternSheet.h"
 
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -37,6 +38,13 @@ void paintAsPaper(QWidget* widget, std::optional<Background> background) {
     widget->setForegroundRole(QPalette::WindowText);
 }
 
+// A sheet is a top-level window of its own; a plain widget would be announced
+// as a filler.
+QAccessibleInterface* sheetAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(PatternSheet::staticMetaObject.className())) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 void fitToText(QLabel* label) {
     const int width = label->fontMetrics().horizontalAdvance(label->text());
     label->resize(std::max(width, emptyLabelWidth), labelHeight);
@@ -51,6 +59,8 @@ PatternSheet::PatternSheet(const SheetDescription& description, const Measuremen
       measurements_(measurements),
       formulas_(description) {
     setObjectName(toQString(description.formObject));
+    static const bool accessibleAsWindow = (QAccessible::installFactory(sheetAccessible), true);
+    Q_UNUSED(accessibleAsWindow);
     setUpFixedWindow(this, toQString(description.caption), description.clientSize,
                      BorderIcons::SystemMenuAndMinimize);
 
@@ -97,6 +107,8 @@ void PatternSheet::buildLabels() {
         label->setTextFormat(Qt::PlainText);
         label->move(description.position);
         paintAsPaper(label, description.background);
+        // A screen reader says the value with what it measures.
+        label->setAccessibleDescription(toQString(description.measuresInRussian));
         fitToText(label);
         labels_.insert(label->objectName(), label);
     }

@@ -185,6 +185,9 @@ void TForm1::buildMeasurementRows() {
         auto* box = new DBEdit(DataSource1, toQString(row.field), clientArea);
         box->setObjectName(toQString(row.box));
         box->setGeometry(454, top, 57, 21);
+        // A screen reader names the box by its caption and explains it by the hint.
+        caption->setBuddy(box);
+        box->setAccessibleDescription(toQString(row.hint));
         measurementBoxes[i] = box;
     }
 }
@@ -198,6 +201,7 @@ void TForm1::buildPersonList() {
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setGeometry(520, 20, 145, 333);
     setHint(DBGrid1, QStringLiteral("Введите Ваше имя"), false);
+    DBGrid1->setAccessibleName(heading->text());
 
     DBNavigator1 = new DBNavigator(DataSource1, clientArea);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));

@@ -1,11 +1,10 @@
 #include "about.h"
 
 #include <QDesktopServices>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
 
@@ -32,9 +31,33 @@ QLabel* addText(QWidget* panel, const char* name, const QString& text, QRect are
     return label;
 }
 
+// A link the keyboard reaches too: Tab selects it, Enter opens it. It keeps
+// the plain red text of the box.
+class LinkLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    // A plain label would take the focus first and select its link only at the next Tab.
+    void focusInEvent(QFocusEvent* event) override {
+        QLabel::focusInEvent(event);
+        if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+            focusNextPrevChild(event->reason() == Qt::TabFocusReason);
+        }
+    }
+};
+
 QLabel* addLink(QWidget* panel, const char* name, const QString& text, QRect area,
                 const QString& tooltip) {
-    QLabel* link = addText(panel, name, text, area, windowFont(), Qt::red);
+    auto* link = new LinkLabel(panel);
+    link->setObjectName(QString::fromLatin1(name));
+    link->setGeometry(area);
+    link->setFont(windowFont());
+    link->setTextFormat(Qt::RichText);
+    link->setText(QStringLiteral("<a href=\"#\" style=\"color: red; text-decoration: none\">%1</a>")
+                      .arg(text.toHtmlEscaped()));
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    link->setAccessibleName(text);
     link->adjustSize();
     link->setCursor(Qt::PointingHandCursor);
     setHint(link, tooltip);
@@ -83,8 +106,8 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
                      QStringLiteral("Пишите мне ..."));
     Label3 = addLink(panel, "Label3", QString::fromLatin1(authorsWebAddress), {76, 128, 121, 13},
                      QStringLiteral("Заходите к нам на сайт..."));
-    Label1->installEventFilter(this);
-    Label3->installEventFilter(this);
+    connect(Label1, &QLabel::linkActivated, this, guarded([this] { Label1Click(); }));
+    connect(Label3, &QLabel::linkActivated, this, guarded([this] { Label3Click(); }));
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
@@ -124,15 +147,6 @@ void TAboutBox::showEvent(QShowEvent* event) {
 void TAboutBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(event);
-}
-
-bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == Label1) runHandler([this] { Label1Click(); });
-        if (watched == Label3) runHandler([this] { Label3Click(); });
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace tavelin

@@ -15,6 +15,23 @@ namespace tavelin {
 
 namespace {
 
+// The indicator's mark on the current row, and what a screen reader says for it.
+struct RowMarker {
+    const char* shown;
+    const char* spoken;
+};
+
+RowMarker markerOf(TableState state) {
+    switch (state) {
+        case TableState::Edit:
+            return {"I", "Текущая запись, изменяется"};
+        case TableState::Insert:
+            return {"*", "Новая запись"};
+        default:
+            return {"▶", "Текущая запись"};
+    }
+}
+
 // The rows of the table as one column; the vertical header is the indicator column.
 class FieldColumnModel : public QAbstractTableModel {
 public:
@@ -75,15 +92,11 @@ public:
             return {};
         }
         if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-        if (role != Qt::DisplayRole || section != table_.currentRow()) return {};
-        switch (table_.state()) {
-            case TableState::Edit:
-                return QStringLiteral("I");
-            case TableState::Insert:
-                return QStringLiteral("*");
-            default:
-                return QStringLiteral("▶");
-        }
+        if (section != table_.currentRow()) return {};
+        const RowMarker marker = markerOf(table_.state());
+        if (role == Qt::DisplayRole) return QString::fromUtf8(marker.shown);
+        if (role == Qt::AccessibleTextRole) return QString::fromUtf8(marker.spoken);
+        return {};
     }
 
 private:

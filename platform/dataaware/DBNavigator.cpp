@@ -16,16 +16,17 @@ struct ButtonLook {
     const char* objectName;
     const char* glyph;
     const char* hint;
+    const char* accessibleName;  // what a screen reader says instead of the glyph
 };
 
 // Prior is hinted "Вперед" and next "Назад", as the window has always shown them.
 constexpr std::array<ButtonLook, DBNavigator::buttonCount> buttonLooks{{
-    {DBNavigator::Button::First, "First", "|◀", "Первая запись"},
-    {DBNavigator::Button::Prior, "Prior", "◀", "Вперед"},
-    {DBNavigator::Button::Next, "Next", "▶", "Назад"},
-    {DBNavigator::Button::Last, "Last", "▶|", "Последняя запись"},
-    {DBNavigator::Button::Insert, "Insert", "+", "Добавить"},
-    {DBNavigator::Button::Delete, "Delete", "−", "Удалить"},
+    {DBNavigator::Button::First, "First", "|◀", "Первая запись", "Первая запись"},
+    {DBNavigator::Button::Prior, "Prior", "◀", "Вперед", "Предыдущая запись"},
+    {DBNavigator::Button::Next, "Next", "▶", "Назад", "Следующая запись"},
+    {DBNavigator::Button::Last, "Last", "▶|", "Последняя запись", "Последняя запись"},
+    {DBNavigator::Button::Insert, "Insert", "+", "Добавить", "Добавить запись"},
+    {DBNavigator::Button::Delete, "Delete", "−", "Удалить", "Удалить запись"},
 }};
 
 }  // namespace
@@ -51,6 +52,7 @@ DBNavigator::DBNavigator(DataSource& source, QWidget* parent)
         button->setObjectName(QString::fromLatin1(look.objectName));
         button->setText(QString::fromUtf8(look.glyph));
         button->setToolTip(QString::fromUtf8(look.hint));
+        button->setAccessibleName(QString::fromUtf8(look.accessibleName));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         // Clicked, not reached with Tab: the window's keyboard order leaves them out.
         button->setFocusPolicy(Qt::ClickFocus);

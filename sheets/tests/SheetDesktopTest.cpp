@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
@@ -138,6 +139,26 @@ private slots:
         QCOMPARE(differingPixels(lightImage, darkImage, paper), 0);
         QVERIFY(!paper.contains(QPoint(1, 1)));
         QCOMPARE(darkImage.pixelColor(1, 1), darkFace);
+    }
+
+    // A screen reader meets each sheet as a window of its own, and hears each
+    // value with what it measures.
+    void screenReaderHearsWhatEachLabelMeasures_data() {
+        drawingsLookTheSameUnderADarkPalette_data();
+    }
+    void screenReaderHearsWhatEachLabelMeasures() {
+        QFETCH(const SheetDescription*, sheet);
+        const std::unique_ptr<FilledSheet> filled = filledSheet(*sheet);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(filled->window.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), toQString(sheet->caption));
+        for (const DimensionLabelDescription& label : sheet->labels) {
+            QAccessibleInterface* spoken =
+                QAccessible::queryAccessibleInterface(filled->window->label(label.name));
+            QVERIFY2(!spoken->text(QAccessible::Name).isEmpty(), label.name.data());
+            QCOMPARE(spoken->text(QAccessible::Name), filled->window->label(label.name)->text());
+            QCOMPARE(spoken->text(QAccessible::Description), toQString(label.measuresInRussian));
+        }
     }
 };
 

@@ -1,0 +1,227 @@
+#include <QAccessible>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+#include <memory>
+
+#include "Authors.h"
+#include "Desktop.h"
+#include "DialogWatcher.h"
+#include "Startup.h"
+#include "StoreFixture.h"
+#include "Unit1.h"
+#include "about.h"
+#include "start.h"
+
+using namespace tavelin;
+using namespace tavelin::testing;
+
+Q_DECLARE_METATYPE(DBNavigator::Button)
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object) {
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(object);
+    if (!interface) qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return interface;
+}
+
+QList<QAccessibleInterface*> labelsOf(QAccessibleInterface* interface) {
+    QList<QAccessibleInterface*> labels;
+    for (const auto& relation : interface->relations(QAccessible::Label)) {
+        labels << relation.first;
+    }
+    return labels;
+}
+
+// What the desktop is asked to open, instead of a browser or a mail program.
+class OpenedAddresses : public QObject {
+    Q_OBJECT
+
+public:
+    OpenedAddresses() {
+        for (const char* scheme : {"mailto", "http", "https"}) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+        }
+    }
+    ~OpenedAddresses() override {
+        for (const char* scheme : {"mailto", "http", "https"}) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
+    }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& address) { opened << address; }
+};
+
+}  // namespace
+
+// The main window and the about box as a Linux desktop meets them: through a
+// screen reader's view of their controls.
+class ShellDesktopTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<DialogWatcher> dialogs_;
+    std::unique_ptr<Thello> splash_;
+    ProgramWindows windows_;
+    QString previousDir_;
+
+    void start(const std::vector<PersonRecord>& persons) {
+        makeStore(dir_->filePath(QStringLiteral("spisok.mdb")), persons);
+        splash_ = std::make_unique<Thello>();
+        splash_->ProgressBar1->setMaximum(130);
+        windows_ = createWindows(*splash_);
+        windows_.main->show();
+    }
+
+    TForm1& main() { return *windows_.main; }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        previousDir_ = QDir::currentPath();
+        QDir::setCurrent(dir_->path());
+        dialogs_ = std::make_unique<DialogWatcher>();
+    }
+    void cleanup() {
+        windows_.others.clear();
+        windows_.main.reset();
+        splash_.reset();
+        QDir::setCurrent(previousDir_);
+        QVERIFY2(dialogs_->dialogs().empty(),
+                 qPrintable(QStringLiteral("unexpected message box: ") + dialogs_->summary()));
+        dialogs_.reset();
+        dir_.reset();
+    }
+
+    // Each box is named and labelled by its caption and explained by its hint.
+    void measurementBoxesAreLabelledByTheirCaptions() {
+        start({person("Иван", {{'E', "70"}})});
+        for (std::size_t i = 0; i < measurementRows.size(); ++i) {
+            const MeasurementRow& row = measurementRows[i];
+            QLineEdit* box = main().measurementBoxes[i];
+            auto* caption = main().findChild<QLabel*>(toQString(row.captionLabel));
+            QVERIFY(caption);
+            QAccessibleInterface* spoken = accessible(box);
+            QCOMPARE(spoken->text(QAccessible::Name), caption->text());
+            QCOMPARE(spoken->text(QAccessible::Description), toQString(row.hint));
+            QCOMPARE(labelsOf(spoken), QList<QAccessibleInterface*>({accessible(caption)}));
+        }
+        QCOMPARE(accessible(main().measurementBoxes[4])->text(QAccessible::Value), "70");
+    }
+
+    void nameGridAndItsMarkerAreNamed() {
+        start({person("Иван"), person("Пётр")});
+        QAccessibleInterface* grid = accessible(main().DBGrid1);
+        QCOMPARE(grid->text(QAccessible::Name), "Введите Ваше имя");
+
+        auto markers = [grid] {
+            QStringList spoken;
+            for (int i = 0; i < grid->childCount(); ++i) {
+                QAccessibleInterface* cell = grid->child(i);
+                if (cell->role() == QAccessible::RowHeader) {
+                    spoken << cell->text(QAccessible::Name);
+                }
+            }
+            return spoken;
+        };
+        QCOMPARE(markers(), (QStringList{"Текущая запись", ""}));
+        main().ADOTable1.Next();
+        QCOMPARE(markers(), (QStringList{"", "Текущая запись"}));
+        main().ADOTable1.edit();
+        QCOMPARE(markers(), (QStringList{"", "Текущая запись, изменяется"}));
+        main().ADOTable1.Cancel();
+        main().ADOTable1.Insert();
+        QCOMPARE(markers().value(1), "Новая запись");
+    }
+
+    // Named by what they do; the hints, as the window shows them, describe them.
+    void navigatorButtonsSayWhatTheyDo_data() {
+        QTest::addColumn<DBNavigator::Button>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("first") << DBNavigator::Button::First << "Первая запись"
+                               << "Первая запись";
+        QTest::newRow("prior") << DBNavigator::Button::Prior << "Предыдущая запись"
+                               << "Вперед";
+        QTest::newRow("next") << DBNavigator::Button::Next << "Следующая запись"
+                              << "Назад";
+        QTest::newRow("last") << DBNavigator::Button::Last << "Последняя запись"
+                              << "Последняя запись";
+        QTest::newRow("insert") << DBNavigator::Button::Insert << "Добавить запись"
+                                << "Добавить";
+        QTest::newRow("delete") << DBNavigator::Button::Delete << "Удалить запись"
+                                << "Удалить";
+    }
+    void navigatorButtonsSayWhatTheyDo() {
+        QFETCH(DBNavigator::Button, button);
+        QFETCH(QString, name);
+        QFETCH(QString, hint);
+        start({person("Иван")});
+        QAccessibleInterface* spoken = accessible(main().DBNavigator1->button(button));
+        QCOMPARE(spoken->role(), QAccessible::Button);
+        QCOMPARE(spoken->text(QAccessible::Name), name);
+        QCOMPARE(spoken->text(QAccessible::Description), hint);
+    }
+
+    // Tab from "OK" reaches the mail link and then the web link; Enter opens
+    // each, and the box stays open.
+    void aboutBoxLinksOpenFromTheKeyboard() {
+        OpenedAddresses desktop;
+        TAboutBox about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        about.OKButton->setFocus();
+        const QString mail = QString::fromLatin1(authorsMailAddress);
+        const QString web = QString::fromLatin1(authorsWebAddress);
+        const struct {
+            QLabel* link;
+            QString name;
+            QString address;
+        } links[] = {
+            {about.Label1, mail, QStringLiteral("mailto:") + mail},
+            {about.Label3, web, web},
+        };
+        for (const auto& link : links) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_COMPARE(QApplication::focusWidget(), link.link);
+            QAccessibleInterface* spoken = accessible(link.link);
+            QVERIFY(spoken->state().focusable);
+            QVERIFY(spoken->state().focused);
+            QCOMPARE(spoken->text(QAccessible::Name), link.name);
+            QTest::keyClick(link.link, Qt::Key_Return);
+            QTRY_COMPARE(desktop.opened.value(0), QUrl(link.address));
+            desktop.opened.clear();
+            QVERIFY(about.isVisible());
+        }
+    }
+
+    void aboutBoxLinksOpenOnAClick() {
+        OpenedAddresses desktop;
+        TAboutBox about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QTest::mouseClick(about.Label3, Qt::LeftButton, {}, about.Label3->rect().center());
+        QTRY_COMPARE(desktop.opened, QList<QUrl>{QUrl(QString::fromLatin1(authorsWebAddress))});
+        QVERIFY(about.isVisible());
+        QCOMPARE(about.Label3->cursor().shape(), Qt::PointingHandCursor);
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ShellDesktopTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ShellDesktopTest.moc"
