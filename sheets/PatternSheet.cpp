@@ -1,12 +1,13 @@
 #include "PatternSheet.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <algorithm>
+#include <map>
 
 #include "Authors.h"
 #include "CompanionLibrary.h"
@@ -71,9 +72,19 @@ PatternSheet::PatternSheet(const SheetDescription& description, const Measuremen
     buildButtons();
     statusBar_ = new StatusBar(this, description.statusWidth, toQString(description.statusText),
                                QString::fromLatin1(authorsWebAddress));
-    auto* print = new QShortcut(QKeySequence::Print, this);
-    connect(print, &QShortcut::activated, this,
-            guarded([this] { printSheet(printedPage(), this); }));
+    buildPrintMenu();
+}
+
+void PatternSheet::buildPrintMenu() {
+    auto* print = new QAction(QStringLiteral("&Печать…"), this);
+    print->setObjectName(QStringLiteral("PrintAction"));
+    print->setShortcut(QKeySequence::Print);
+    connect(print, &QAction::triggered, this, guarded([this] { printSheet(printedPage(), this); }));
+    auto* pdf = new QAction(QStringLiteral("&Сохранить в PDF…"), this);
+    pdf->setObjectName(QStringLiteral("SavePdfAction"));
+    connect(pdf, &QAction::triggered, this, guarded([this] { saveSheetPdf(printedPage(), this); }));
+    addActions({print, pdf});
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 PatternSheet::~PatternSheet() = default;
@@ -239,6 +250,30 @@ SheetPage PatternSheet::printedPage() const {
     SheetPage page{&description_, {}, filledFor_, QDate::currentDate()};
     for (const DimensionLabelDescription& shown : description_.labels) {
         page.labelTexts.push_back(label(shown.name)->text());
+    }
+    return page;
+}
+
+SheetPage PatternSheet::pageForShownPerson() const {
+    // Computed beside the labels, which keep what they show.
+    class ComputedLabels : public LabelTexts {
+    public:
+        std::string labelText(std::string_view label) const override {
+            const auto found = texts.find(label);
+            return found == texts.end() ? std::string() : found->second;
+        }
+        void setLabelText(std::string_view label, const std::string& text) override {
+            texts.insert_or_assign(std::string(label), text);
+        }
+        std::map<std::string, std::string, std::less<>> texts;
+    } computed;
+    formulas_.show(measurements_, regionalNotation(), computed);
+    SheetPage page{&description_, {}, {}, QDate::currentDate()};
+    if (!description_.labels.empty()) {
+        page.personName = QString::fromStdString(measurements_.PersonName());
+    }
+    for (const DimensionLabelDescription& shown : description_.labels) {
+        page.labelTexts.push_back(QString::fromStdString(computed.labelText(shown.name)));
     }
     return page;
 }

@@ -38,8 +38,12 @@ public:
     void showDimensions();
     void resetDimensions();
 
-    // The page Ctrl+P prints: the labels as they show, for the person they were filled for.
+    // The page the sheet prints (Ctrl+P, its context menu): the labels as they
+    // show, for the person they were filled for.
     SheetPage printedPage() const;
+    // The page for the person the main window shows now, computed without
+    // changing the labels; a measurement that does not convert raises LabelFailure.
+    SheetPage pageForShownPerson() const;
 
 public slots:
     // Each button's click handler; what it does follows from the button's role.
@@ -61,6 +65,7 @@ private:
     void buildNotes();
     bool liesOnDrawing(const QRect& area) const;
     void buildButtons();
+    void buildPrintMenu();
     QPushButton* addButton(const ButtonDescription& button);
     void runButton(std::string_view name);
     void renderPictures();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
@@ -13,9 +14,11 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "Desktop.h"
+#include "RegionalNotation.h"
 
 namespace tavelin {
 namespace {
@@ -32,6 +35,9 @@ constexpr int emptyLabelWidth = 3;
 // table's type shrinks first.
 constexpr qreal smallestMillimetresPerPixel = 0.22;
 constexpr std::array tablePointSizes{10.0, 9.0, 8.0, 7.0};
+
+// The program that made a PDF, in its document information.
+const QString creator = QStringLiteral("Tavelin");
 
 const QString textHeader = QStringLiteral("Размер, см");
 const QString measuresHeader = QStringLiteral("Что измеряет");
@@ -81,7 +87,8 @@ QRectF pictureRect(const SheetDescription& sheet, const PictureDescription& pict
 }
 
 QString labelText(const SheetPage& page, size_t index) {
-    return index < page.labelTexts.size() ? page.labelTexts[index] : QString();
+    if (index >= page.labelTexts.size()) return {};
+    return printedDimension(page.labelTexts[index], regionalNotation());
 }
 
 // Everything of the window but its buttons and status bar.
@@ -106,8 +113,8 @@ qreal layOutTable(const SheetPage& page, const PageUnits& units, SheetPageLayout
     const qreal padY = units.mm(1);
 
     qreal textWidth = QFontMetricsF(headerFont).horizontalAdvance(textHeader);
-    for (const QString& text : page.labelTexts) {
-        textWidth = std::max(textWidth, QFontMetricsF(font).horizontalAdvance(text));
+    for (size_t i = 0; i < page.labelTexts.size(); ++i) {
+        textWidth = std::max(textWidth, QFontMetricsF(font).horizontalAdvance(labelText(page, i)));
     }
     const qreal textColumn = std::max(textWidth + 2 * padX, units.mm(22));
     const qreal measuresColumn = layout.page.width() - textColumn;
@@ -252,12 +259,13 @@ void paintTable(QPainter& painter, const SheetPage& page, const SheetPageLayout&
     }
 }
 
-void paintOnDevice(QPaintDevice& device, const SheetPage& page) {
+// `failure` is the message when the device cannot be painted on.
+void paintOnDevice(QPaintDevice& device, const SheetPage& page, const QString& failure) {
     const qreal dotsPerInch = device.logicalDpiY();
     const SheetPageLayout layout =
         layOutSheetPage(page, QSizeF(device.width(), device.height()), dotsPerInch);
     QPainter painter;
-    if (!painter.begin(&device)) throw std::runtime_error("Не удалось начать печать");
+    if (!painter.begin(&device)) throw std::runtime_error(failure.toStdString());
     paintSheetPage(painter, page, layout);
     if (!painter.end()) throw std::runtime_error("Не удалось закончить печать");
 }
@@ -313,25 +321,50 @@ void paintSheetPage(QPainter& painter, const SheetPage& page, const SheetPageLay
     paintTable(painter, page, layout);
 }
 
+QString printedDimension(const QString& labelText, const Notation& notation) {
+    double centimetres = 0;
+    try {
+        centimetres = textToReal(labelText.toStdString(), notation);
+    } catch (const ConversionFailure&) {
+        return labelText;
+    }
+    if (!std::isfinite(centimetres)) return labelText;
+    // Adding zero turns a rounded -0 into 0.
+    const double millimetres = std::round(centimetres * 10) / 10 + 0.0;
+    return QString::fromStdString(toText(DimValue::real(millimetres), notation));
+}
+
 void writeSheetPdf(const SheetPage& page, const QString& fileName) {
     QPdfWriter writer(fileName);
     writer.setPageLayout(sheetPageLayout());
     writer.setTitle(documentName(page));
-    writer.setCreator(QStringLiteral("Tavelin"));
-    paintOnDevice(writer, page);
+    writer.setCreator(creator);
+    paintOnDevice(writer, page, QStringLiteral("Не удалось записать файл ") + fileName);
 }
 
 void printSheet(const SheetPage& page, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(sheetPageLayout());
     printer.setDocName(documentName(page));
+    printer.setCreator(creator);
     // Qt chooses a PDF file when there is no printer to print on.
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         printer.setOutputFileName(suggestedPdfFile(page));
     }
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return;
-    paintOnDevice(printer, page);
+    paintOnDevice(printer, page, QStringLiteral("Не удалось начать печать"));
+}
+
+void saveSheetPdf(const SheetPage& page, QWidget* parent) {
+    QFileDialog dialog(parent, QStringLiteral("Сохранить в PDF"), suggestedPdfFile(page),
+                       QStringLiteral("PDF (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("SavePdfDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(suggestedPdfFile(page));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    writeSheetPdf(page, dialog.selectedFiles().constFirst());
 }
 
 }  // namespace tavelin

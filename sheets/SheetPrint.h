@@ -6,13 +6,13 @@
 #include <QString>
 #include <vector>
 
+#include "DimValue.h"
 #include "SheetDescription.h"
 
 class QPainter;
 class QWidget;
 
 namespace tavelin {
-
 
 // One printed pattern sheet: the drawing with its labels as they show, the
 // garment's caption, whose measurements the labels were computed from, the
@@ -48,6 +48,10 @@ QPageLayout sheetPageLayout();
 SheetPageLayout layOutSheetPage(const SheetPage& page, QSizeF printableArea, qreal dotsPerInch);
 void paintSheetPage(QPainter& painter, const SheetPage& page, const SheetPageLayout& layout);
 
+// A label's text as the page prints it: a number in centimetres rounded to
+// the millimetre ("16,6666666666667" prints "16,7"), any other text as it is.
+QString printedDimension(const QString& labelText, const Notation& notation);
+
 // Writes the page as a one-page A4 PDF; a file that cannot be written raises
 // std::runtime_error.
 void writeSheetPdf(const SheetPage& page, const QString& fileName);
@@ -55,5 +59,9 @@ void writeSheetPdf(const SheetPage& page, const QString& fileName);
 // Asks where to print through the standard print dialog, which also offers a
 // PDF file, and prints the page there.
 void printSheet(const SheetPage& page, QWidget* parent);
+
+// Asks for a PDF file, suggesting one in the user's documents named after the
+// page, and writes the page there.
+void saveSheetPdf(const SheetPage& page, QWidget* parent);
 
 }  // namespace tavelin

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -15,7 +16,9 @@
 #include "CompanionLibrary.h"
 #include "Desktop.h"
 #include "ErrorDisplay.h"
+#include "PatternSheet.h"
 #include "Picture.h"
+#include "SheetCatalogue.h"
 #include "Startup.h"
 #include "StatusBar.h"
 #include "about.h"
@@ -284,6 +287,7 @@ void TForm1::buildMenu() {
         connect(action, &QAction::triggered, this,
                 guarded([this, formObject] { showWindow(formObject); }));
     }
+    buildPatternMenu(bar);
     QAction* about = bar->addAction(QStringLiteral("О &программе"));
     about->setObjectName(QStringLiteral("N2"));
     connect(about, &QAction::triggered, this, guarded([this] { N2Click(); }));
@@ -291,6 +295,49 @@ void TForm1::buildMenu() {
     exit->setObjectName(QStringLiteral("N3"));
     connect(exit, &QAction::triggered, this, guarded([this] { N3Click(); }));
 }
+
+// Acts on one chosen garment with the person this window shows: the garment
+// last opened from «&Виды выкроек», or the one picked in its list.
+void TForm1::buildPatternMenu(QMenuBar* bar) {
+    QMenu* menu = bar->addMenu(QStringLiteral("Вы&кройка"));
+    menu->setObjectName(QStringLiteral("PatternMenu"));
+    QAction* print = menu->addAction(QStringLiteral("&Печать…"));
+    print->setObjectName(QStringLiteral("PrintAction"));
+    print->setShortcut(QKeySequence::Print);
+    connect(print, &QAction::triggered, this, guarded([this] { printChosenSheet(); }));
+    QAction* pdf = menu->addAction(QStringLiteral("&Сохранить в PDF…"));
+    pdf->setObjectName(QStringLiteral("SavePdfAction"));
+    connect(pdf, &QAction::triggered, this, guarded([this] { saveChosenSheetPdf(); }));
+    menu->addSeparator();
+    chooser_ = menu->addMenu(QString());
+    chooser_->setObjectName(QStringLiteral("SheetChooser"));
+    auto* garments = new QActionGroup(chooser_);
+    for (const SheetDescription* sheet : sheetDescriptions()) {
+        QAction* choice = chooser_->addAction(toQString(sheet->caption));
+        choice->setObjectName(QStringLiteral("Choose") + toQString(sheet->className));
+        choice->setCheckable(true);
+        garments->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, sheet] { chooseSheet(*sheet); });
+    }
+    chooseSheet(*sheetDescriptions().front());
+}
+
+void TForm1::chooseSheet(const SheetDescription& sheet) {
+    chosenSheet_ = &sheet;
+    chooser_->setTitle(QStringLiteral("&Выкройка: ") + toQString(sheet.caption));
+    const QString name = QStringLiteral("Choose") + toQString(sheet.className);
+    if (QAction* choice = chooser_->findChild<QAction*>(name)) choice->setChecked(true);
+}
+
+SheetPage TForm1::chosenPage() const {
+    auto* sheet = qobject_cast<PatternSheet*>(formObject(toQString(chosenSheet_->formObject)));
+    if (!sheet) throw std::runtime_error("Окно выкройки не создано");
+    return sheet->pageForShownPerson();
+}
+
+void TForm1::printChosenSheet() { printSheet(chosenPage(), this); }
+
+void TForm1::saveChosenSheetPdf() { saveSheetPdf(chosenPage(), this); }
 
 void TForm1::setTabOrder() {
     QList<QWidget*> order{Button1, Button2, DBGrid1};
@@ -373,6 +420,7 @@ void TForm1::BitBtn1Click() { callCompanionEntry(9, winId()); }
 void TForm1::showWindow(const char* formObject) {
     QWidget* window = tavelin::formObject(QString::fromLatin1(formObject));
     if (!window) return;
+    if (auto* sheet = qobject_cast<PatternSheet*>(window)) chooseSheet(sheet->description());
     window->show();
     window->raise();
     window->activateWindow();

@@ -9,8 +9,11 @@
 #include "DBText.h"
 #include "MeasurementSet.h"
 #include "PersonTable.h"
+#include "SheetPrint.h"
 
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 
 namespace tavelin {
@@ -71,8 +74,15 @@ public:
     void N2Click();
     void N3Click();
     void DisplayHint();
-    // Shows a window modelessly and brings it to the front.
+    // Shows a window modelessly and brings it to the front; a pattern sheet
+    // becomes the chosen garment.
     void showWindow(const char* formObject);
+
+    // The garment the «Выкройка» menu acts on with the person shown here.
+    const SheetDescription& chosenSheet() const { return *chosenSheet_; }
+    void chooseSheet(const SheetDescription& sheet);
+    void printChosenSheet();
+    void saveChosenSheetPdf();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -84,11 +94,15 @@ private:
     void buildPersonList();
     void buildButtons();
     void buildMenu();
+    void buildPatternMenu(QMenuBar* bar);
+    SheetPage chosenPage() const;
     void setTabOrder();
     QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, QRect area,
                            const QFont& font, void (TForm1::*handler)());
 
     bool shown_ = false;
+    const SheetDescription* chosenSheet_ = nullptr;
+    QMenu* chooser_ = nullptr;
 };
 
 }  // namespace tavelin

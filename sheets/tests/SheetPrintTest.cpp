@@ -1,15 +1,20 @@
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
 #include "DialogWatcher.h"
+#include "ModalDialogAnswer.h"
 #include "PatternSheet.h"
 #include "SheetCatalogue.h"
 #include "SheetExamples.h"
@@ -43,29 +48,28 @@ SheetPageLayout layOutA4(const SheetPage& page) {
                            dotsPerInch);
 }
 
-// Answers the print dialog once it shows, with the working directory where
-// the dialog's "Print to file" puts the PDF.
-class PrintDialogAnswer : public QObject {
-public:
-    explicit PrintDialogAnswer(bool accept) : accept_(accept) {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible()) return;
-            ++shown;
-            if (accept_) {
-                dialog->accept();
-            } else {
-                dialog->reject();
-            }
-        });
-        timer_.start(10);
-    }
-    int shown = 0;
+ModalDialogAnswer<QPrintDialog> answerPrintDialog(bool accept) {
+    return ModalDialogAnswer<QPrintDialog>([accept](QPrintDialog& dialog) {
+        if (accept) {
+            dialog.accept();
+        } else {
+            dialog.reject();
+        }
+    });
+}
 
-private:
-    bool accept_;
-    QTimer timer_;
-};
+QString toolOutput(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// What a PDF file says of itself, and the text on its page.
+QString pdfInfo(const QString& file) { return toolOutput(QStringLiteral("pdfinfo"), {file}); }
+QString pdfText(const QString& file) {
+    return toolOutput(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+}
 
 }  // namespace
 
@@ -179,7 +183,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         DialogWatcher errors;
-        PrintDialogAnswer cancel(false);
+        auto cancel = answerPrintDialog(false);
         QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(cancel.shown, 1);
         QVERIFY2(errors.dialogs().empty(), qPrintable(errors.summary()));
@@ -198,15 +202,102 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.showDimensions();
         DialogWatcher errors;
-        PrintDialogAnswer accept(true);
+        auto accept = answerPrintDialog(true);
         QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
         qputenv("HOME", previousHome);
 
         QCOMPARE(accept.shown, 1);
         QVERIFY2(errors.dialogs().empty(), qPrintable(errors.summary()));
-        QFile written(home.filePath("Documents/Рубаха, шенс — Иван.pdf"));
+        const QString file = home.filePath("Documents/Рубаха, шенс — Иван.pdf");
+        QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.read(5) == "%PDF-");
+        QVERIFY2(pdfInfo(file).contains(QRegularExpression("^Creator: +Tavelin$",
+                                                           QRegularExpression::MultilineOption)),
+                 qPrintable(pdfInfo(file)));
+    }
+
+    void printedDimensionRoundsToTheMillimetre_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("fifteen digits") << "18,6666666666667"
+                                        << "18,7";
+        QTest::newRow("rounds down") << "16,64"
+                                     << "16,6";
+        QTest::newRow("half a millimetre up") << "10,25"
+                                              << "10,3";
+        QTest::newRow("up to a whole centimetre") << "16,96"
+                                                  << "17";
+        QTest::newRow("whole") << "105"
+                               << "105";
+        QTest::newRow("millimetres kept") << "1,5"
+                                          << "1,5";
+        QTest::newRow("negative") << "-2,26"
+                                  << "-2,3";
+        QTest::newRow("below half a millimetre") << "-0,04"
+                                                 << "0";
+        QTest::newRow("empty label") << ""
+                                     << "";
+        QTest::newRow("a text") << "по желанию"
+                                << "по желанию";
+    }
+    void printedDimensionRoundsToTheMillimetre() {
+        QFETCH(QString, label);
+        QFETCH(QString, printed);
+        QCOMPARE(printedDimension(label, Notation{",", " "}), printed);
+    }
+
+    // The page shows centimetres to the millimetre, in the drawing and the
+    // table; the window's label keeps all its digits.
+    void pdfPrintsMillimetresWhileTheLabelKeepsItsDigits() {
+        MainWindowStandIn main("M=56", QStringLiteral("Иван"));
+        PatternSheet cap(*findSheet("Tcap"), main);
+        cap.showDimensions();
+        QCOMPARE(cap.label("Label1")->text(), "18,6666666666667");
+        QTemporaryDir folder;
+        const QString file = folder.filePath("cap.pdf");
+        writeSheetPdf(cap.printedPage(), file);
+        const QString text = pdfText(file);
+        QCOMPARE(text.count(QStringLiteral("18,7")), 2);
+        QVERIFY2(!text.contains(QStringLiteral("18,66")), qPrintable(text));
+        QCOMPARE(cap.label("Label1")->text(), "18,6666666666667");
+    }
+
+    // Right-clicking the drawing offers printing and saving as PDF.
+    void contextMenuSavesThePdf() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("шенс.pdf");
+        MainWindowStandIn main(shirtPerson, QStringLiteral("Иван"));
+        PatternSheet window(*findSheet("TShens2"), main);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showDimensions();
+        DialogWatcher errors;
+        ModalDialogAnswer<QFileDialog> save([&](QFileDialog& dialog) {
+            dialog.selectFile(file);
+            static_cast<QDialog&>(dialog).accept();  // as its save button does
+        });
+        QStringList offered;
+        QTimer::singleShot(0, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu && menu->isVisible());
+            for (QAction* action : menu->actions()) offered << action->text();
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QWidget* drawing = window.findChild<QWidget*>("Image1");
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(100, 100),
+                                     drawing->mapToGlobal(QPoint(100, 100)));
+        QApplication::sendEvent(drawing, &rightClick);
+
+        QCOMPARE(offered, (QStringList{"&Печать…", "&Сохранить в PDF…"}));
+        QTRY_COMPARE(save.shown, 1);
+        QVERIFY2(errors.dialogs().empty(), qPrintable(errors.summary()));
+        QTRY_VERIFY(pdfText(file).contains(QStringLiteral("Мерки: Иван")));
+        QVERIFY(pdfInfo(file).contains(QStringLiteral("Tavelin")));
+        QCOMPARE(window.findChild<QAction*>("PrintAction")->shortcut(),
+                 QKeySequence(QKeySequence::Print));
     }
 };
 

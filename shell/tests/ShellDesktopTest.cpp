@@ -1,8 +1,13 @@
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -14,6 +19,8 @@
 #include "Authors.h"
 #include "Desktop.h"
 #include "DialogWatcher.h"
+#include "ModalDialogAnswer.h"
+#include "PatternSheet.h"
 #include "Startup.h"
 #include "StoreFixture.h"
 #include "Unit1.h"
@@ -62,10 +69,17 @@ public slots:
     void open(const QUrl& address) { opened << address; }
 };
 
+QString pdfText(const QString& file) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 }  // namespace
 
 // The main window and the about box as a Linux desktop meets them: through a
-// screen reader's view of their controls.
+// screen reader's view of their controls, and printing.
 class ShellDesktopTest : public QObject {
     Q_OBJECT
 
@@ -216,9 +230,99 @@ private slots:
         QVERIFY(about.isVisible());
         QCOMPARE(about.Label3->cursor().shape(), Qt::PointingHandCursor);
     }
+
+    // The garment menu stands after «&Виды выкроек» and leaves the window's
+    // client area as it was.
+    void patternMenuFollowsTheGarmentViews() {
+        start({});
+        QStringList titles;
+        for (QAction* action : main().menuBar()->actions()) titles << action->text();
+        QCOMPARE(titles, (QStringList{"&Виды выкроек", "Вы&кройка", "О &программе", "&Выход"}));
+        QCOMPARE(main().clientArea->size(), QSize(668, 515));
+        QStringList items;
+        for (QAction* action : main().findChild<QMenu*>("PatternMenu")->actions()) {
+            if (!action->isSeparator()) items << action->text();
+        }
+        QCOMPARE(items, (QStringList{"&Печать…", "&Сохранить в PDF…", "&Выкройка: Брэ, ревет"}));
+    }
+
+    // Opening a garment from the menu chooses it; the list chooses any.
+    void garmentIsChosenByOpeningOrFromTheList() {
+        start({});
+        auto* chooser = main().findChild<QMenu*>("SheetChooser");
+        QCOMPARE(chooser->actions().size(), 23);
+        main().findChild<QAction*>("N25")->trigger();
+        QCOMPARE(main().chosenSheet().className, "TShens2");
+        QVERIFY(main().findChild<QAction*>("ChooseTShens2")->isChecked());
+        main().findChild<QAction*>("ChooseTcap")->trigger();
+        QCOMPARE(main().chosenSheet().className, "Tcap");
+        QCOMPARE(chooser->title(), "&Выкройка: Шапка (таблетка)");
+        QVERIFY(!main().findChild<QAction*>("ChooseTShens2")->isChecked());
+    }
+
+    // Ctrl+P prints the chosen garment for the person shown, with the sizes
+    // as typed; the garment's window is left as it was.
+    void ctrlPPrintsTheChosenGarmentForTheShownPerson() {
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkdir("Documents"));
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        start({shirtPerson("Иван")});
+        main().findChild<QAction*>("N25")->trigger();
+        auto* chainse = qobject_cast<PatternSheet*>(formObject(QStringLiteral("Shens2")));
+        chainse->hide();
+        main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main()));
+        QLineEdit* waist = main().measurementBoxes[4];
+        waist->setFocus();
+        waist->selectAll();
+        QTest::keyClicks(waist, "90");
+        ModalDialogAnswer<QPrintDialog> print(
+            [](QPrintDialog& dialog) { static_cast<QDialog&>(dialog).accept(); });
+        QTest::keyClick(waist, Qt::Key_P, Qt::ControlModifier);
+        qputenv("HOME", previousHome);
+
+        QCOMPARE(print.shown, 1);
+        const QString text = pdfText(home.filePath("Documents/Рубаха, шенс — Иван.pdf"));
+        QVERIFY2(text.contains("Мерки: Иван"), qPrintable(text));
+        QVERIFY2(text.contains("55"), qPrintable(text));  // E / 2 + 10 for the typed 90
+        QCOMPARE(chainse->label("Label3")->text(), "");
+        QCOMPARE(chainse->frontButton(), chainse->button("Button2"));
+    }
+
+    void savingAPdfPrintsMillimetres() {
+        start({person("Иван", {{'M', "56"}})});
+        main().findChild<QAction*>("ChooseTcap")->trigger();
+        QTemporaryDir folder;
+        const QString file = folder.filePath("шапка.pdf");
+        ModalDialogAnswer<QFileDialog> save([&](QFileDialog& dialog) {
+            dialog.selectFile(file);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        main().findChild<QAction*>("SavePdfAction")->trigger();
+        QCOMPARE(save.shown, 1);
+        const QString text = pdfText(file);
+        QVERIFY2(text.contains("Шапка (таблетка)") && text.contains("18,7"), qPrintable(text));
+    }
+
+    // A measurement that does not convert is reported; nothing is asked or written.
+    void unconvertibleMeasurementStopsThePrint() {
+        start({person("Иван")});
+        main().findChild<QAction*>("ChooseTShens2")->trigger();
+        ModalDialogAnswer<QFileDialog> save([](QFileDialog& dialog) { dialog.reject(); });
+        main().findChild<QAction*>("SavePdfAction")->trigger();
+        const std::vector<DialogWatcher::Dialog> shown = dialogs_->take();
+        QCOMPARE(shown.size(), size_t(1));
+        QCOMPARE(shown.front().icon, QMessageBox::Critical);
+        QCOMPARE(shown.front().text,
+                 "Could not convert variant of type (String) into type (Boolean)");
+        QCOMPARE(save.shown, 0);
+    }
 };
 
 int main(int argc, char** argv) {
+    // A decimal comma, as a Russian desktop writes the sizes.
+    qputenv("LC_ALL", "ru_RU.UTF-8");
     QApplication app(argc, argv);
     ShellDesktopTest test;
     return QTest::qExec(&test, argc, argv);
