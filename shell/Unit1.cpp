@@ -254,9 +254,7 @@ void TForm1::buildButtons() {
     QLabel* copyright = addLabel(clientArea, QStringLiteral("Label38"),
                                  QStringLiteral("© Vestrum, Quarlen. Все права защищены."),
                                  {166, 482}, windowFont(11, true));
-    QPalette white = copyright->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    copyright->setPalette(white);
+    setWhiteText(copyright);
     setHint(copyright, QStringLiteral("© Тавелин: выкройки по мерке"), false);
 }
 

@@ -1,6 +1,7 @@
 #include "Desktop.h"
 
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -61,6 +62,17 @@ QColor colourOf(Background background) {
 QColor paperTextColour() { return Qt::black; }
 
 QColor buttonFaceColour() { return QApplication::palette().color(QPalette::Button); }
+
+void setWhiteText(QWidget* text) {
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    text->setPalette(palette);
+    auto* edge = new QGraphicsDropShadowEffect(text);
+    edge->setBlurRadius(0);
+    edge->setOffset(1, 1);
+    edge->setColor(QColor(0x40, 0x40, 0x40));
+    text->setGraphicsEffect(edge);
+}
 
 void setHint(QWidget* control, const QString& hint, bool asTooltip) {
     control->setProperty(hintProperty, hint);

@@ -39,6 +39,10 @@ QColor paperTextColour();
 // The windows' own face, which follows the desktop's palette.
 QColor buttonFaceColour();
 
+// White text on the desktop's face, as the main window's copyright line has:
+// a dark edge keeps it readable where the face is light.
+void setWhiteText(QWidget* text);
+
 // A control's hint: it feeds the main window's status bar, and shows as a
 // tooltip when `asTooltip` is set. A control with a tooltip and no hint of its
 // own has its tooltip as hint.

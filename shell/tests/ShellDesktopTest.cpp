@@ -10,10 +10,13 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "Authors.h"
@@ -68,6 +71,36 @@ public:
 public slots:
     void open(const QUrl& address) { opened << address; }
 };
+
+double luminance(const QColor& colour) {
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+// The strongest contrast any pixel of the area has with the background colour.
+double strongestContrast(const QImage& image, const QRect& area, const QColor& background) {
+    const double ground = luminance(background);
+    double strongest = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const double shown = luminance(image.pixelColor(x, y));
+            strongest = std::max(
+                strongest, (std::max(shown, ground) + 0.05) / (std::min(shown, ground) + 0.05));
+        }
+    }
+    return strongest;
+}
+
+QPalette darkPalette() {
+    QPalette dark(QColor(0x42, 0x42, 0x45), QColor(0x42, 0x42, 0x45));
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        dark.setColor(role, Qt::white);
+    }
+    return dark;
+}
 
 QString pdfText(const QString& file) {
     QProcess process;
@@ -229,6 +262,24 @@ private slots:
         QTRY_COMPARE(desktop.opened, QList<QUrl>{QUrl(QString::fromLatin1(authorsWebAddress))});
         QVERIFY(about.isVisible());
         QCOMPARE(about.Label3->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    // The white copyright line reads on a light face and on a dark one.
+    void copyrightLineReadsOnEveryFace_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << QApplication::style()->standardPalette();
+        QTest::newRow("dark") << darkPalette();
+    }
+    void copyrightLineReadsOnEveryFace() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        start({});
+        auto* copyright = main().findChild<QLabel*>("Label38");
+        const QImage shown = main().clientArea->grab().toImage();
+        const double contrast =
+            strongestContrast(shown, copyright->geometry(), palette.color(QPalette::Button));
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
     }
 
     // The garment menu stands after «&Виды выкроек» and leaves the window's
