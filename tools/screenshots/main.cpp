@@ -5,12 +5,17 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLabel>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <iostream>
+#include <memory>
 
 #include "CompanionLibrary.h"
 #include "CuttingLayoutWindow.h"
+#include "Desktop.h"
 #include "FullSizePatternWindow.h"
 #include "PatternEntries.h"
 #include "PatternSheet.h"
@@ -62,6 +67,7 @@ int main(int argc, char** argv) {
     PersonStore::open(std::string(kPersonFileName)).importPersons(samplePersons());
 
     installFontSubstitutions();
+    installQtTranslation();
     Thello splash;
     splash.ProgressBar1->setMaximum(130);
     splash.show();
@@ -120,5 +126,26 @@ int main(int argc, char** argv) {
             window->hide();
         }
     }
+
+    // The menus that print, and Qt's own dialogs and menus in the user's language.
+    const auto savePopup = [](QMenu* menu, const QString& name) {
+        menu->popup(QPoint(0, 0));
+        save(menu, name);
+        menu->hide();
+    };
+    savePopup(main.findChild<QMenu*>(QStringLiteral("PatternMenu")),
+              QStringLiteral("TForm1-PatternMenu"));
+    if (QWidget* chainse = formObject(QStringLiteral("Shens2"))) {
+        QMenu sheetMenu;
+        sheetMenu.addActions(chainse->actions());
+        savePopup(&sheetMenu, QStringLiteral("TShens2-ContextMenu"));
+    }
+    std::unique_ptr<QMenu> boxMenu(main.measurementBoxes[0]->createStandardContextMenu());
+    savePopup(boxMenu.get(), QStringLiteral("DBEdit1-ContextMenu"));
+    QPrinter printer;
+    QPrintDialog print(&printer, &main);
+    print.show();
+    save(&print, QStringLiteral("QPrintDialog"));
+    print.hide();
     return 0;
 }
