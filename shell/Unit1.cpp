@@ -16,6 +16,7 @@
 #include "CompanionLibrary.h"
 #include "Desktop.h"
 #include "ErrorDisplay.h"
+#include "PatternEntries.h"
 #include "PatternSheet.h"
 #include "Picture.h"
 #include "SheetCatalogue.h"
@@ -307,6 +308,24 @@ void TForm1::buildPatternMenu(QMenuBar* bar) {
     pdf->setObjectName(QStringLiteral("SavePdfAction"));
     connect(pdf, &QAction::triggered, this, guarded([this] { saveChosenSheetPdf(); }));
     menu->addSeparator();
+    const struct {
+        const char* name;
+        const char* text;
+        Qt::Key key;
+        void (TForm1::*open)();
+    } pieceEntries[] = {
+        {"FullSizeAction", fullSizeEntryText, Qt::Key_F, &TForm1::openChosenFullSize},
+        {"CuttingLayoutAction", cuttingLayoutEntryText, Qt::Key_L, &TForm1::openChosenLayout},
+    };
+    for (const auto& entry : pieceEntries) {
+        QAction* action = menu->addAction(QString::fromUtf8(entry.text));
+        action->setObjectName(QLatin1String(entry.name));
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | entry.key));
+        connect(action, &QAction::triggered, this,
+                guarded([this, open = entry.open] { (this->*open)(); }));
+        pieceActions_ << action;
+    }
+    menu->addSeparator();
     chooser_ = menu->addMenu(QString());
     chooser_->setObjectName(QStringLiteral("SheetChooser"));
     auto* garments = new QActionGroup(chooser_);
@@ -322,16 +341,27 @@ void TForm1::buildPatternMenu(QMenuBar* bar) {
 
 void TForm1::chooseSheet(const SheetDescription& sheet) {
     chosenSheet_ = &sheet;
+    for (QAction* action : pieceActions_) action->setEnabled(!sheet.pieces.pieces.empty());
     chooser_->setTitle(QStringLiteral("&Выкройка: ") + toQString(sheet.caption));
     const QString name = QStringLiteral("Choose") + toQString(sheet.className);
     if (QAction* choice = chooser_->findChild<QAction*>(name)) choice->setChecked(true);
 }
 
-SheetPage TForm1::chosenPage() const {
+// The garment's sheet window; its full-size and layout windows belong to it,
+// as when its own menu opens them.
+PatternSheet* TForm1::chosenSheetWindow() const {
     auto* sheet = qobject_cast<PatternSheet*>(formObject(toQString(chosenSheet_->formObject)));
     if (!sheet) throw std::runtime_error("Окно выкройки не создано");
-    return sheet->pageForShownPerson();
+    return sheet;
 }
+
+SheetPage TForm1::chosenPage() const { return chosenSheetWindow()->pageForShownPerson(); }
+
+void TForm1::openChosenFullSize() {
+    openFullSizePattern(*chosenSheet_, *this, chosenSheetWindow());
+}
+
+void TForm1::openChosenLayout() { openCuttingLayout(*chosenSheet_, *this, chosenSheetWindow()); }
 
 void TForm1::printChosenSheet() { printSheet(chosenPage(), this); }
 

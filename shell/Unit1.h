@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace tavelin {
 
+class PatternSheet;
 class StatusBar;
 
 // One item of the main menu: a window it shows, or a separator.
@@ -83,6 +84,8 @@ public:
     void chooseSheet(const SheetDescription& sheet);
     void printChosenSheet();
     void saveChosenSheetPdf();
+    void openChosenFullSize();
+    void openChosenLayout();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -96,6 +99,7 @@ private:
     void buildMenu();
     void buildPatternMenu(QMenuBar* bar);
     SheetPage chosenPage() const;
+    PatternSheet* chosenSheetWindow() const;
     void setTabOrder();
     QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, QRect area,
                            const QFont& font, void (TForm1::*handler)());
@@ -103,6 +107,7 @@ private:
     bool shown_ = false;
     const SheetDescription* chosenSheet_ = nullptr;
     QMenu* chooser_ = nullptr;
+    QList<QAction*> pieceActions_;  // enabled for a garment that has pieces
 };
 
 }  // namespace tavelin

@@ -20,9 +20,12 @@
 #include <memory>
 
 #include "Authors.h"
+#include "CuttingLayoutWindow.h"
 #include "Desktop.h"
 #include "DialogWatcher.h"
+#include "FullSizePatternWindow.h"
 #include "ModalDialogAnswer.h"
+#include "PatternEntries.h"
 #include "PatternSheet.h"
 #include "Startup.h"
 #include "StoreFixture.h"
@@ -294,7 +297,42 @@ private slots:
         for (QAction* action : main().findChild<QMenu*>("PatternMenu")->actions()) {
             if (!action->isSeparator()) items << action->text();
         }
-        QCOMPARE(items, (QStringList{"&Печать…", "&Сохранить в PDF…", "&Выкройка: Брэ, ревет"}));
+        QCOMPARE(items,
+                 (QStringList{"&Печать…", "&Сохранить в PDF…", "Выкройка в натуральную величину…",
+                              "Раскрой на ткани…", "&Выкройка: Брэ, ревет"}));
+    }
+
+    // The chosen garment's pieces at true size and on cloth, for the person
+    // as the boxes show them now; the same windows as the sheet's own menu opens.
+    void patternMenuOpensThePiecesOfTheChosenGarment() {
+        start({shirtPerson("Иван")});
+        main().findChild<QAction*>("ChooseTShens2")->trigger();
+        QLineEdit* waist = main().measurementBoxes[4];
+        waist->setText("90");
+        main().findChild<QAction*>("FullSizeAction")->trigger();
+        auto* pieces =
+            formObject("Shens2")->findChild<FullSizePatternWindow*>("FullSizePatternTShens2");
+        QVERIFY(pieces && pieces->isVisible());
+        QVERIFY(pieces->windowTitle().contains("Рубаха, шенс"));
+        const PatternLayout& layout = pieces->view()->pattern();
+        const auto front =
+            std::find_if(layout.pieces.begin(), layout.pieces.end(),
+                         [](const PlacedPiece& p) { return p.piece.name == "перед"; });
+        QVERIFY(front != layout.pieces.end());
+        QCOMPARE(front->piece.points.at("W").x, (90 / 2 + 10) / 2.0);  // Label3 / 2
+
+        main().findChild<QAction*>("CuttingLayoutAction")->trigger();
+        auto* cutting =
+            formObject("Shens2")->findChild<CuttingLayoutWindow*>("CuttingLayoutTShens2");
+        QVERIFY(cutting && cutting->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(cutting->summary().startsWith("Нужно"), 30000);
+
+        // The sheet's own entry brings back the same window.
+        auto* chainse = formObject("Shens2");
+        for (QAction* action : chainse->actions()) {
+            if (action->text() == QString::fromUtf8(fullSizeEntryText)) action->trigger();
+        }
+        QCOMPARE(chainse->findChildren<FullSizePatternWindow*>().size(), 1);
     }
 
     // Opening a garment from the menu chooses it; the list chooses any.
