@@ -57,6 +57,9 @@ void addPatternEntries(QWidget* sheetWindow, const SheetDescription& sheet,
              openCuttingLayout(s, m, o);
          }},
     };
+    auto* separator = new QAction(sheetWindow);
+    separator->setSeparator(true);
+    sheetWindow->addAction(separator);
     for (const auto& entry : entries) {
         auto* action = new QAction(QString::fromUtf8(entry.text), sheetWindow);
         action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | entry.key));

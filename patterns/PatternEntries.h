@@ -18,11 +18,12 @@ CuttingLayoutWindow* openCuttingLayout(const SheetDescription& sheet,
                                        const MeasurementSet& measurements, QWidget* owner);
 
 // The entries' texts, as menus show them, and their keys.
-inline const char* const fullSizeEntryText = "Выкройка в натуральную величину…";
-inline const char* const cuttingLayoutEntryText = "Раскрой на ткани…";
+inline const char* const fullSizeEntryText = "Выкройка в &натуральную величину…";
+inline const char* const cuttingLayoutEntryText = "&Раскрой на ткани…";
 
 // Gives a sheet window the entries that open its garment's full-size window
-// (Ctrl+Shift+F) and its cutting layout (Ctrl+Shift+L), in its context menu.
+// (Ctrl+Shift+F) and its cutting layout (Ctrl+Shift+L), at the end of its
+// context menu after a separator.
 void addPatternEntries(QWidget* sheetWindow, const SheetDescription& sheet,
                        const MeasurementSet& measurements);
 

@@ -298,8 +298,8 @@ private slots:
             if (!action->isSeparator()) items << action->text();
         }
         QCOMPARE(items,
-                 (QStringList{"&Печать…", "&Сохранить в PDF…", "Выкройка в натуральную величину…",
-                              "Раскрой на ткани…", "&Выкройка: Брэ, ревет"}));
+                 (QStringList{"&Печать…", "&Сохранить в PDF…", "Выкройка в &натуральную величину…",
+                              "&Раскрой на ткани…", "&Выкройка: Брэ, ревет"}));
     }
 
     // The chosen garment's pieces at true size and on cloth, for the person
