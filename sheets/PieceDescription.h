@@ -24,6 +24,7 @@ struct PieceParameterDescription {
     double defaultValue;     // cm, what a tailor of the period would choose
     double minimum;
     double maximum;
+    bool whole = false;  // a number of pieces: taken to the nearest whole number
 };
 
 struct PiecePointDescription {
@@ -63,6 +64,9 @@ struct PieceDescription {
     std::string_view grainFrom;  // the grain line, along the cloth's length
     std::string_view grainTo;
     std::vector<PieceLineDescription> lines = {};
+    // Where a parameter decides how many to cut (a cloak's gores): the count as
+    // an expression, in place of `count`.
+    std::string_view countBy = {};
 };
 
 // How a label's value is found again on the pieces.

@@ -194,7 +194,9 @@ private slots:
                     PieceInputs inputs = pieceInputs(*sheet, person, dotNotation);
                     inputs.parameters[std::string(parameter.name)] = value;
                     try {
-                        buildPieces(*sheet, inputs);
+                        for (const Piece& piece : buildPieces(*sheet, inputs)) {
+                            QVERIFY2(piece.count >= 1, piece.name.c_str());
+                        }
                     } catch (const std::exception& failure) {
                         QFAIL(qPrintable(QString("%1 %2 = %3: %4")
                                              .arg(sheet->className.data(), parameter.name.data())
@@ -208,6 +210,45 @@ private slots:
                 QCOMPARE(parameterValue(parameter, inputs), parameter.maximum);
             }
         }
+    }
+
+    // However many gores the cloak is cut into, together they close its ring
+    // to the share of a circle asked for, at the neck and at the hem.
+    void theCloaksGoresFillItsCircle_data() {
+        QTest::addColumn<double>("gores");
+        QTest::addColumn<double>("circle");
+        QTest::addColumn<int>("cut");
+        QTest::newRow("as drawn") << 6.0 << 270.0 << 6;
+        QTest::newRow("fewest") << 4.0 << 180.0 << 4;
+        QTest::newRow("narrow cloth") << 16.0 << 330.0 << 16;
+        QTest::newRow("not a whole number") << 7.4 << 300.0 << 7;
+    }
+    void theCloaksGoresFillItsCircle() {
+        QFETCH(double, gores);
+        QFETCH(double, circle);
+        QFETCH(int, cut);
+        const SheetDescription& cloak = *findSheet("Tcoat");
+        PieceInputs inputs = pieceInputs(cloak, boxesOf(outerGarmentPerson), commaNotation);
+        inputs.parameters["gores"] = gores;
+        inputs.parameters["circle"] = circle;
+        int count = 0;
+        double angle = 0, neck = 0, hem = 0;
+        for (const Piece& gore : buildPieces(cloak, inputs)) {
+            const geometry::Point c = gore.points.at("C");
+            const geometry::Point left = gore.points.at("HL") - c;
+            const geometry::Point right = gore.points.at("HR") - c;
+            count += gore.count;
+            angle += gore.count *
+                     std::abs(std::atan2(cross(left, right), left.x * right.x + left.y * right.y));
+            neck += gore.count * gore.lengthAlong("NL", "NR");
+            hem += gore.count * gore.lengthAlong("HR", "HL");
+        }
+        const double share = circle / 360;
+        QCOMPARE(count, cut);
+        QVERIFY(std::abs(angle - 2 * M_PI * share) < 1e-9);
+        QVERIFY(std::abs(neck - share * M_PI * inputs.labels.at("Label2")) < 0.05);
+        const double radius = inputs.labels.at("Label2") / 2 + inputs.labels.at("Label1");
+        QVERIFY(std::abs(hem - share * 2 * M_PI * radius) < 0.05);
     }
 
     void aLabelThatIsNoNumberStopsThePieceThatNeedsIt() {
