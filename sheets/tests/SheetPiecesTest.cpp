@@ -1,4 +1,5 @@
 #include <QTest>
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -31,10 +32,19 @@ std::vector<const SheetDescription*> sheetsWithPieces() {
     return sheets;
 }
 
-// The first corner of one polygon that lies outside another, if any.
-std::optional<geometry::Point> cornerOutside(const geometry::Polygon& inner,
+// The first corner of a piece that lies outside its cut line, if any. The
+// ends of a fold lie on the cut line itself, on either side of it as the
+// sums fall, and are left out.
+std::optional<geometry::Point> cornerOutside(const geometry::Outline& outline,
                                              const geometry::Polygon& outer) {
-    for (geometry::Point p : inner) {
+    std::vector<geometry::Point> foldEnds;
+    for (const geometry::Edge& edge : outline) {
+        if (edge.kind != geometry::EdgeKind::Fold) continue;
+        foldEnds.push_back(edge.start());
+        foldEnds.push_back(edge.end());
+    }
+    for (geometry::Point p : geometry::polygonOf(outline)) {
+        if (std::find(foldEnds.begin(), foldEnds.end(), p) != foldEnds.end()) continue;
         bool in = false;
         for (std::size_t i = 0, j = outer.size() - 1; i < outer.size(); j = i++) {
             const geometry::Point a = outer[i], b = outer[j];
@@ -47,14 +57,33 @@ std::optional<geometry::Point> cornerOutside(const geometry::Polygon& inner,
     return std::nullopt;
 }
 
+// Whether every box a sample person fills lies in the plausible ranges.
+bool isPlausible(const QString& boxes) {
+    for (const QString& box : boxes.split(' ', Qt::SkipEmptyParts)) {
+        const double value = QString(box.mid(2)).replace(',', '.').toDouble();
+        for (const MeasurementRange& range : plausibleRanges) {
+            if (range.letter == box.front() && (value < range.low || value > range.high)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Checks the pieces of one sheet for one person: drawable, and every label
-// that measures a distance finds it on the pieces.
+// that measures a distance finds it on the pieces. Pieces may refuse a person
+// no tailor meets (shoulders narrower than the neck), never a plausible one.
 void checkAgreement(const SheetDescription& sheet, const MeasurementSet& person,
-                    const Notation& notation, const QString& who) {
+                    const Notation& notation, const QString& who, bool mayRefuse = false) {
     const PieceInputs inputs = pieceInputs(sheet, person, notation);
     std::vector<Piece> pieces;
     try {
         pieces = buildPieces(sheet, inputs);
+    } catch (const PieceFailure& failure) {
+        if (mayRefuse) return;
+        QFAIL(qPrintable(
+            QString("%1 for %2: %3")
+                .arg(sheet.className.data(), who, QString::fromStdString(failure.what()))));
     } catch (const std::exception& failure) {
         QFAIL(qPrintable(
             QString("%1 for %2: %3")
@@ -67,7 +96,7 @@ void checkAgreement(const SheetDescription& sheet, const MeasurementSet& person,
         const geometry::Polygon cut = geometry::cutOutline(piece.outline, {});
         QVERIFY2(geometry::isSimple(cut),
                  qPrintable(who + ": cut line of " + QString::fromStdString(piece.name)));
-        const std::optional<geometry::Point> outside = cornerOutside(polygon, cut);
+        const std::optional<geometry::Point> outside = cornerOutside(piece.outline, cut);
         QVERIFY2(!outside, qPrintable(QString("%1: (%2, %3) of %4 lies outside its cut line")
                                           .arg(who)
                                           .arg(outside ? outside->x : 0)
@@ -175,7 +204,8 @@ private slots:
         for (const SheetDescription* sheet : sheets) {
             for (const SheetExample& example : sheetExamples) {
                 if (example.sheet != sheet->className.data()) continue;
-                checkAgreement(*sheet, boxesOf(example.boxes), commaNotation, example.name);
+                checkAgreement(*sheet, boxesOf(example.boxes), commaNotation, example.name,
+                               !isPlausible(example.boxes));
                 if (QTest::currentTestFailed()) return;
             }
             int i = 0;
