@@ -114,4 +114,12 @@ struct SheetPiecesDescription {
     std::vector<SeamMatchDescription> seams = {};
 };
 
+// Pieces that share most of their points or edges (a front and a back) write
+// the shared part once and join each piece's own part to it.
+template <typename T>
+std::vector<T> joined(std::vector<T> first, const std::vector<T>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
 }  // namespace tavelin

@@ -29,12 +29,6 @@ const std::vector<PieceEdgeDescription> bodyOutline{
 };
 // clang-format on
 
-template <typename T>
-std::vector<T> joined(std::vector<T> first, const std::vector<T>& then) {
-    first.insert(first.end(), then.begin(), then.end());
-    return first;
-}
-
 }  // namespace
 
 const SheetDescription SurcoSheet{
