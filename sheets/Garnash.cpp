@@ -64,12 +64,13 @@ const SheetDescription GarnashSheet{
     // either side of each arm cut-out are sewn together over the shoulder. The
     // necks are circular arcs square to the fold and to the top edge; the arm
     // cut-out has straight sides and a round bottom. The hem is an arc of the
-    // labelled length, its bend (how much longer the back falls than the front
-    // corners) a parameter; the front edges run straight from the neck to it.
+    // labelled length; the angle it spans, which sets how much lower its middle
+    // falls than the front corners, is a parameter. The front edges run
+    // straight from the neck to the hem.
     // clang-format off
     .pieces = {
         .parameters = {
-            {"hemArc", "Изгиб подола, градусов дуги", 35, 10, 70},
+            {"hemArc", "Дуга подола", 35, 10, 70, false, "°"},
         },
         .pieces = {
             {.name = "мантия", .count = 1,

@@ -21,10 +21,11 @@ namespace tavelin {
 struct PieceParameterDescription {
     std::string_view name;   // used in expressions: "skirtLength"
     std::string_view title;  // shown to the user: «Длина подола»
-    double defaultValue;     // cm, what a tailor of the period would choose
+    double defaultValue;     // what a tailor of the period would choose
     double minimum;
     double maximum;
-    bool whole = false;  // a number of pieces: taken to the nearest whole number
+    bool whole = false;            // a number of pieces: taken to the nearest whole number
+    std::string_view unit = "см";  // shown after the value
 };
 
 struct PiecePointDescription {

@@ -59,8 +59,8 @@ const SheetDescription reincoatSheet{
     // clang-format off
     .pieces = {
         .parameters = {
-            {"gores", "Число клиньев", 6, 4, 16, true},
-            {"circle", "Доля круга, градусов", 270, 180, 330},
+            {"gores", "Число клиньев", 6, 4, 16, true, "шт."},
+            {"circle", "Доля круга", 270, 180, 330, false, "°"},
         },
         .pieces = {
             {.name = "передний клин", .count = 2, .mirrored = true,
