@@ -72,7 +72,8 @@ bool isPlausible(const QString& boxes) {
 
 // Checks the pieces of one sheet for one person: drawable, and every label
 // that measures a distance finds it on the pieces. Pieces may refuse a person
-// no tailor meets (shoulders narrower than the neck), never a plausible one.
+// no tailor meets, whose dimensions go below nothing (shoulders narrower than
+// the neck), never a plausible one.
 void checkAgreement(const SheetDescription& sheet, const MeasurementSet& person,
                     const Notation& notation, const QString& who, bool mayRefuse = false) {
     const PieceInputs inputs = pieceInputs(sheet, person, notation);
@@ -80,7 +81,9 @@ void checkAgreement(const SheetDescription& sheet, const MeasurementSet& person,
     try {
         pieces = buildPieces(sheet, inputs);
     } catch (const PieceFailure& failure) {
-        if (mayRefuse) return;
+        const bool belowNothing = std::any_of(inputs.labels.begin(), inputs.labels.end(),
+                                              [](const auto& label) { return label.second <= 0; });
+        if (mayRefuse && belowNothing) return;
         QFAIL(qPrintable(
             QString("%1 for %2: %3")
                 .arg(sheet.className.data(), who, QString::fromStdString(failure.what()))));
