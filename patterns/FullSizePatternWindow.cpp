@@ -184,10 +184,10 @@ void FullSizePatternWindow::buildParameters(QWidget* panel) {
         auto* box = new QDoubleSpinBox;
         box->setObjectName(toQString(parameter.name));
         box->setRange(parameter.minimum, parameter.maximum);
-        box->setDecimals(1);
-        box->setSingleStep(0.5);
+        box->setDecimals(parameter.whole ? 0 : 1);
+        box->setSingleStep(parameter.whole ? 1 : 0.5);
         box->setValue(parameter.defaultValue);
-        box->setSuffix(QStringLiteral(" см"));
+        box->setSuffix(QLatin1Char(' ') + toQString(parameter.unit));
         auto* caption = new QLabel(toQString(parameter.title) + QLatin1Char(':'));
         caption->setBuddy(box);
         caption->setWordWrap(true);

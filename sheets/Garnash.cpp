@@ -58,6 +58,78 @@ const SheetDescription GarnashSheet{
     .close = {"Button1", {320, 384, 75, 25}, "Закрыть", "Закрыть"},
     .resetList = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
                   "Label9", "Label10", "Label11"},
+    // The mantle is one wide piece, cut as a half on the fold down the centre
+    // of the back. Along its straight top edge lie the front neck, a shoulder,
+    // the arm cut-out, a shoulder and half the back neck; the two shoulders
+    // either side of each arm cut-out are sewn together over the shoulder. The
+    // necks are circular arcs square to the fold and to the top edge; the arm
+    // cut-out has straight sides and a round bottom. The hem is an arc of the
+    // labelled length; the angle it spans, which sets how much lower its middle
+    // falls than the front corners, is a parameter. The front edges run
+    // straight from the neck to the hem.
+    // clang-format off
+    .pieces = {
+        .parameters = {
+            {"hemArc", "Дуга подола", 35, 10, 70, false, "°"},
+        },
+        .pieces = {
+            {.name = "мантия", .count = 1,
+             .points = {{"FC", "0", "Label3"},
+                        {"FV", "Label7 * 0.7071", "Label3 * 0.7071"},
+                        {"N", "Label7", "0"},
+                        {"A1", "N.x + Label4", "0"},
+                        {"A1d", "A1.x", "Label9 - Label10 / 2"},
+                        {"AB", "A1.x + Label10 / 2", "Label9"},
+                        {"A2d", "A1.x + Label10", "A1d.y"},
+                        {"A2", "A2d.x", "0"},
+                        {"B", "A2.x + Label5", "0"},
+                        {"CB", "B.x + Label1 / 2", "Label2"},
+                        // The back neck's arc through its middle, square to the fold.
+                        {"BV", "CB.x - Label1 / 4 - Label2 / 2 * tan(atan2(Label2, Label1 / 2) / 2)",
+                         "Label2 / 2 + Label1 / 4 * tan(atan2(Label2, Label1 / 2) / 2)"},
+                        // The hem's circle: its centre, its corner, its middle on the fold.
+                        {"O", "CB.x", "Label8 - Label11 * 57.29578 / hemArc * cos(hemArc / 2)"},
+                        {"HC", "CB.x - Label11 * 57.29578 / hemArc * sin(hemArc / 2)", "Label8"},
+                        {"HV", "CB.x - Label11 * 57.29578 / hemArc * sin(hemArc / 4)",
+                         "O.y + Label11 * 57.29578 / hemArc * cos(hemArc / 4)"},
+                        {"HB", "CB.x", "O.y + Label11 * 57.29578 / hemArc"}},
+             .outline = {{"FC", geometry::EdgeKind::Opening, CurveShape::Arc, {"FV"}},
+                         {"N", geometry::EdgeKind::Seam},
+                         {"A1", geometry::EdgeKind::Opening},
+                         {"A1d", geometry::EdgeKind::Opening, CurveShape::Arc, {"AB"}},
+                         {"A2d", geometry::EdgeKind::Opening},
+                         {"A2", geometry::EdgeKind::Seam},
+                         {"B", geometry::EdgeKind::Opening, CurveShape::Arc, {"BV"}},
+                         {"CB", geometry::EdgeKind::Fold},
+                         {"HB", geometry::EdgeKind::Hem, CurveShape::Arc, {"HV"}},
+                         {"HC", geometry::EdgeKind::Opening}},
+             .grainFrom = "CB", .grainTo = "HB"},
+        },
+        .measures = {
+            {"Label7", "мантия", MeasureKind::Across, "FC", "N"},
+            {"Label1", "мантия", MeasureKind::Across, "B", "CB", 2},
+            {"Label3", "мантия", MeasureKind::Down, "N", "FC"},
+            {"Label2", "мантия", MeasureKind::Down, "B", "CB"},
+            {"Label5", "мантия", MeasureKind::Along, "A2", "B"},
+            {"Label4", "мантия", MeasureKind::Along, "N", "A1"},
+            {"Label8", "мантия", MeasureKind::Down, "N", "HC"},
+            {"Label9", "мантия", MeasureKind::Down, "A1", "AB"},
+            {"Label10", "мантия", MeasureKind::Across, "A1", "A2"},
+            {"Label11", "мантия", MeasureKind::Along, "HB", "HC", 2},
+        },
+        .unmeasured = {
+            {"Label6", "the total top width has a formula of its own: the labelled parts along "
+                       "the top edge (two front necks, four shoulders, two arm cut-outs and the "
+                       "back neck) add up to it only where M div 3 is twice M div 6, else it is "
+                       "1 cm wider. The pieces keep the parts, which the neck, the arms and the "
+                       "shoulder seams need"},
+        },
+        // The shoulder before each arm cut-out is sewn to the one after it.
+        .seams = {
+            {"мантия", "N", "A1", "мантия", "A2", "B"},
+        },
+    },
+    // clang-format on
 };
 
 }  // namespace tavelin

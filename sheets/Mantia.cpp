@@ -1,6 +1,31 @@
 #include "Mantia.h"
 
 namespace tavelin {
+namespace {
+
+// The front and the back differ only at the neck.
+// clang-format off
+const std::vector<PiecePointDescription> bodyPoints{
+    {"N", "Label1 / 2", "0"},
+    {"S", "N.x + Label6", "0"},
+    {"H", "S.x", "Label7"},
+    {"WC", "0", "T"},
+    {"W", "Label2 / 2", "T"},
+    {"E", "W.x", "Label9"},
+    {"EC", "0", "Label9"},
+};
+
+const std::vector<PieceEdgeDescription> bodyOutline{
+    {"N", geometry::EdgeKind::Seam},
+    {"S", geometry::EdgeKind::Seam},
+    {"H", geometry::EdgeKind::Seam},
+    {"W", geometry::EdgeKind::Seam},
+    {"E", geometry::EdgeKind::Hem},
+    {"EC", geometry::EdgeKind::Fold},
+};
+// clang-format on
+
+}  // namespace
 
 // The garnache: the class name is the mantle's, the window is the garnache's.
 const SheetDescription MantiaSheet{
@@ -53,6 +78,105 @@ const SheetDescription MantiaSheet{
     .close = {"Button1", {448, 396, 75, 25}, "Закрыть", "Закрыть"},
     .resetList = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
                   "Label9", "Label10"},
+    // Front and back are each cut on the fold down their middle; the side runs
+    // straight from the underarm to the waist, where the body takes its width,
+    // and on to the hem. The sleeve is cut on the fold along its top; the gore
+    // is a wedge set into the side seam below the waist, folded along the side
+    // when the garnache lies flat, so the drawing shows half its hem, which is
+    // curved so that its sides are as long as the body's. The neck is a
+    // circular arc square to the fold. The hood is cut in two halves sewn
+    // together along the back and over the head; the face edge runs from the
+    // throat to the widest line, above it the hood rises to a point. Each
+    // half's foot is half the neck's edge, front and back.
+    // clang-format off
+    .pieces = {
+        .parameters = {
+            {"frontNeck", "Глубина горловины спереди", 8, 3, 8.5},
+            {"backNeck", "Глубина горловины сзади", 2.5, 1, 6},
+            {"hoodWidth", "Ширина капюшона", 35, 25, 50},
+            {"hoodPoint", "Высота кончика капюшона", 30, 10, 90},
+        },
+        .pieces = {
+            {.name = "перед", .count = 1,
+             .points = joined(bodyPoints, {{"F", "0", "frontNeck"},
+                                           {"FV", "Label1 / 4 + frontNeck / 2 * tan(atan2(frontNeck, Label1 / 2) / 2)",
+                                            "frontNeck / 2 + Label1 / 4 * tan(atan2(frontNeck, Label1 / 2) / 2)"},
+                                           {"SL", "0", "frontNeck + Label8"}}),
+             .outline = joined({{"F", geometry::EdgeKind::Opening, CurveShape::Arc, {"FV"}}},
+                               bodyOutline),
+             .grainFrom = "WC", .grainTo = "EC",
+             .lines = {{"F", "SL", "разрез"}, {"WC", "W", "талия"}}},
+            {.name = "спинка", .count = 1,
+             .points = joined(bodyPoints, {{"B", "0", "backNeck"},
+                                           {"BV", "Label1 / 4 + backNeck / 2 * tan(atan2(backNeck, Label1 / 2) / 2)",
+                                            "backNeck / 2 + Label1 / 4 * tan(atan2(backNeck, Label1 / 2) / 2)"}}),
+             .outline = joined({{"B", geometry::EdgeKind::Opening, CurveShape::Arc, {"BV"}}},
+                               bodyOutline),
+             .grainFrom = "WC", .grainTo = "EC",
+             .lines = {{"WC", "W", "талия"}}},
+            {.name = "рукав", .count = 2,
+             .points = {{"B", "0", "0"},
+                        {"End", "Label4", "0"},
+                        {"E", "Label4", "Label5"},
+                        {"A", "0", "Label7"}},
+             .outline = {{"B", geometry::EdgeKind::Fold},
+                         {"End", geometry::EdgeKind::Hem},
+                         {"E", geometry::EdgeKind::Seam},
+                         {"A", geometry::EdgeKind::Seam}},
+             .grainFrom = "B", .grainTo = "End"},
+            {.name = "клин", .count = 2,
+             .points = {{"Top", "0", "0"},
+                        {"H", "0", "Label9 - T"},
+                        {"R", "Label3", "sqrt(H.y * H.y - Label3 * Label3)"},
+                        {"L", "-Label3", "R.y"}},
+             .outline = {{"Top", geometry::EdgeKind::Seam},
+                         {"R", geometry::EdgeKind::Hem, CurveShape::Arc, {"H"}},
+                         {"L", geometry::EdgeKind::Seam}},
+             .grainFrom = "Top", .grainTo = "H"},
+            {.name = "капюшон", .count = 2, .mirrored = true,
+             .points = {{"W1", "0", "0"},
+                        {"W2", "hoodWidth", "0"},
+                        {"T1", "hoodWidth * 0.45", "-hoodPoint"},
+                        {"T2", "hoodWidth * 0.8", "-hoodPoint"},
+                        {"B1", "4", "Label10"},
+                        // The foot takes the front neck's arc, then the back's.
+                        {"BM", "B1.x + hypot(Label1 / 2, frontNeck) * atan2(frontNeck, Label1 / 2) * 0.01745329 / sin(atan2(frontNeck, Label1 / 2))", "Label10"},
+                        {"B2", "BM.x + hypot(Label1 / 2, backNeck) * atan2(backNeck, Label1 / 2) * 0.01745329 / sin(atan2(backNeck, Label1 / 2))", "Label10"}},
+             .outline = {{"T1", geometry::EdgeKind::Seam},
+                         {"T2", geometry::EdgeKind::Seam},
+                         {"W2", geometry::EdgeKind::Seam},
+                         {"B2", geometry::EdgeKind::Seam},
+                         {"BM", geometry::EdgeKind::Seam},
+                         {"B1", geometry::EdgeKind::Opening},
+                         {"W1", geometry::EdgeKind::Seam}},
+             .grainFrom = "W1", .grainTo = "B1"},
+        },
+        .measures = {
+            {"Label1", "перед", MeasureKind::Across, "F", "N", 2},
+            {"Label2", "перед", MeasureKind::Distance, "WC", "W", 2},
+            {"Label3", "клин", MeasureKind::Across, "H", "R"},
+            {"Label4", "рукав", MeasureKind::Along, "B", "End"},
+            {"Label5", "рукав", MeasureKind::Along, "End", "E"},
+            {"Label6", "перед", MeasureKind::Along, "N", "S"},
+            {"Label7", "перед", MeasureKind::Down, "S", "H"},
+            {"Label8", "перед", MeasureKind::Distance, "F", "SL"},
+            {"Label9", "перед", MeasureKind::Down, "S", "E"},
+            {"Label10", "капюшон", MeasureKind::Down, "W1", "B1"},
+        },
+        // The sleeve's half above its fold meets the front, the other half the
+        // back; each side of the gore meets one side seam below the waist; the
+        // hood's foot meets half the neck.
+        .seams = {
+            {"перед", "N", "S", "спинка", "N", "S"},
+            {"рукав", "A", "B", "перед", "S", "H"},
+            {"перед", "H", "W", "спинка", "H", "W"},
+            {"клин", "Top", "R", "перед", "W", "E"},
+            {"клин", "L", "Top", "спинка", "W", "E"},
+            {"капюшон", "BM", "B1", "перед", "F", "N"},
+            {"капюшон", "B2", "BM", "спинка", "B", "N"},
+        },
+    },
+    // clang-format on
 };
 
 }  // namespace tavelin

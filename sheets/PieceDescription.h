@@ -21,9 +21,11 @@ namespace tavelin {
 struct PieceParameterDescription {
     std::string_view name;   // used in expressions: "skirtLength"
     std::string_view title;  // shown to the user: «Длина подола»
-    double defaultValue;     // cm, what a tailor of the period would choose
+    double defaultValue;     // what a tailor of the period would choose
     double minimum;
     double maximum;
+    bool whole = false;            // a number of pieces: taken to the nearest whole number
+    std::string_view unit = "см";  // shown after the value
 };
 
 struct PiecePointDescription {
@@ -63,6 +65,9 @@ struct PieceDescription {
     std::string_view grainFrom;  // the grain line, along the cloth's length
     std::string_view grainTo;
     std::vector<PieceLineDescription> lines = {};
+    // Where a parameter decides how many to cut (a cloak's gores): the count as
+    // an expression, in place of `count`.
+    std::string_view countBy = {};
 };
 
 // How a label's value is found again on the pieces.
@@ -109,5 +114,13 @@ struct SheetPiecesDescription {
     std::vector<UnmeasuredLabelDescription> unmeasured = {};
     std::vector<SeamMatchDescription> seams = {};
 };
+
+// Pieces that share most of their points or edges (a front and a back) write
+// the shared part once and join each piece's own part to it.
+template <typename T>
+std::vector<T> joined(std::vector<T> first, const std::vector<T>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
 
 }  // namespace tavelin

@@ -1,6 +1,7 @@
 #include "SheetPieces.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Curves.h"
 #include "Expression.h"
@@ -43,6 +44,9 @@ public:
         Piece piece;
         piece.name = std::string(description.name);
         piece.count = description.count;
+        if (!description.countBy.empty()) {
+            piece.count = static_cast<int>(std::lround(evaluate(description.countBy, piece)));
+        }
         piece.mirrored = description.mirrored;
         for (const PiecePointDescription& point : description.points) {
             const Point at{evaluate(point.x, piece), evaluate(point.y, piece)};
@@ -159,7 +163,8 @@ PieceInputs pieceInputs(const SheetDescription& sheet, const MeasurementSet& mea
 double parameterValue(const PieceParameterDescription& parameter, const PieceInputs& inputs) {
     auto given = inputs.parameters.find(std::string(parameter.name));
     const double value = given == inputs.parameters.end() ? parameter.defaultValue : given->second;
-    return std::clamp(value, parameter.minimum, parameter.maximum);
+    const double clamped = std::clamp(value, parameter.minimum, parameter.maximum);
+    return parameter.whole ? std::round(clamped) : clamped;
 }
 
 std::vector<Piece> buildPieces(const SheetDescription& sheet, const PieceInputs& inputs) {

@@ -1,6 +1,35 @@
 #include "Surco.h"
 
 namespace tavelin {
+namespace {
+
+// The front and the back differ only at the neck.
+// clang-format off
+const std::vector<PiecePointDescription> bodyPoints{
+    {"N", "Label8 / 2", "0"},
+    {"S", "N.x + Label5", "Label10"},
+    {"A", "S.x + Label1", "S.y + Label6"},
+    {"AV", "A.x - Label1 * 0.7071", "S.y + Label6 * 0.7071"},
+    {"WC", "0", "Label7"},
+    {"W", "Label2", "Label7"},
+    {"HB", "0", "Label7 + F + belowKnee"},
+    {"HC", "Label9 / 2", "HB.y - hemRise"},
+    // The hem's arc through its middle, square to the fold.
+    {"HV", "HC.x / 2 + hemRise / 2 * tan(atan2(hemRise, HC.x) / 2)",
+     "HB.y - hemRise / 2 + HC.x / 2 * tan(atan2(hemRise, HC.x) / 2)"},
+};
+
+const std::vector<PieceEdgeDescription> bodyOutline{
+    {"N", geometry::EdgeKind::Seam},
+    {"S", geometry::EdgeKind::Opening, CurveShape::Arc, {"AV"}},
+    {"A", geometry::EdgeKind::Seam},
+    {"W", geometry::EdgeKind::Opening},
+    {"HC", geometry::EdgeKind::Hem, CurveShape::Arc, {"HV"}},
+    {"HB", geometry::EdgeKind::Fold},
+};
+// clang-format on
+
+}  // namespace
 
 const SheetDescription SurcoSheet{
     .className = "TSurco2",
@@ -49,6 +78,54 @@ const SheetDescription SurcoSheet{
     .close = {"Button1", {224, 416, 75, 25}, "Закрыть", "Закрыть"},
     .resetList = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
                   "Label9", "Label10"},
+    // Front and back are each cut on the fold down their middle and sewn at the
+    // shoulders and at the sides from the armhole to the waist, as the ticks
+    // show; below the waist the sides are left open. The front has the deep
+    // neck cut-out, its sides closing in 2 cm to a point 3 cm deep; the back a
+    // shallow round neck. The straight side runs from the armhole to the waist
+    // whatever their widths; the hem is square to the fold, rising to the sides.
+    // clang-format off
+    .pieces = {
+        .parameters = {
+            {"belowKnee", "Длина ниже колена", 20, -10, 35},
+            {"hemRise", "Подъём подола к бокам", 4, 0, 10},
+            {"backNeck", "Глубина горловины сзади", 3, 1, 8},
+        },
+        .pieces = {
+            {.name = "перед", .count = 1,
+             .points = joined(bodyPoints, {{"P", "0", "Label4"},
+                                           {"Q", "N.x - 2", "Label4 - 3"}}),
+             .outline = joined({{"P", geometry::EdgeKind::Opening},
+                                {"Q", geometry::EdgeKind::Opening}}, bodyOutline),
+             .grainFrom = "WC", .grainTo = "HB",
+             .lines = {{"WC", "W", "талия"}}},
+            {.name = "спинка", .count = 1,
+             .points = joined(bodyPoints, {{"B", "0", "backNeck"},
+                                           {"BV", "N.x / 2 + backNeck / 2 * tan(atan2(backNeck, N.x) / 2)",
+                                            "backNeck / 2 + N.x / 2 * tan(atan2(backNeck, N.x) / 2)"}}),
+             .outline = joined({{"B", geometry::EdgeKind::Opening, CurveShape::Arc, {"BV"}}},
+                               bodyOutline),
+             .grainFrom = "WC", .grainTo = "HB",
+             .lines = {{"WC", "W", "талия"}}},
+        },
+        .measures = {
+            {"Label1", "перед", MeasureKind::Across, "S", "A"},
+            {"Label3", "перед", MeasureKind::Distance, "WC", "W"},
+            {"Label2", "перед", MeasureKind::Distance, "WC", "W"},
+            {"Label4", "перед", MeasureKind::Down, "N", "P"},
+            {"Label6", "перед", MeasureKind::Down, "S", "A"},
+            {"Label7", "перед", MeasureKind::Down, "N", "W"},
+            {"Label5", "перед", MeasureKind::Across, "N", "S"},
+            {"Label8", "перед", MeasureKind::Across, "P", "N", 2},
+            {"Label9", "перед", MeasureKind::Across, "HB", "HC", 2},
+            {"Label10", "перед", MeasureKind::Down, "N", "S"},
+        },
+        .seams = {
+            {"перед", "N", "S", "спинка", "N", "S"},
+            {"перед", "A", "W", "спинка", "A", "W"},
+        },
+    },
+    // clang-format on
 };
 
 }  // namespace tavelin

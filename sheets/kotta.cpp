@@ -1,6 +1,31 @@
 #include "kotta.h"
 
 namespace tavelin {
+namespace {
+
+// The front and the back differ only at the neck.
+// clang-format off
+const std::vector<PiecePointDescription> bodyPoints{
+    {"N", "Label1 / 2", "0"},
+    {"S", "N.x + Label7", "Label11"},
+    {"H", "S.x", "S.y + Label8"},
+    {"WC", "0", "T"},
+    {"W", "Label2 / 2", "T"},
+    {"E", "W.x", "S.y + Label10"},
+    {"EC", "0", "E.y"},
+};
+
+const std::vector<PieceEdgeDescription> bodyOutline{
+    {"N", geometry::EdgeKind::Seam},
+    {"S", geometry::EdgeKind::Seam},
+    {"H", geometry::EdgeKind::Seam},
+    {"W", geometry::EdgeKind::Seam},
+    {"E", geometry::EdgeKind::Hem},
+    {"EC", geometry::EdgeKind::Fold},
+};
+// clang-format on
+
+}  // namespace
 
 const SheetDescription kottaSheet{
     .className = "TKotta2",
@@ -57,6 +82,89 @@ const SheetDescription kottaSheet{
     .close = {"Button1", {300, 374, 75, 25}, "Закрыть", "Закрыть"},
     .resetList = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
                   "Label9", "Label10", "Label11"},
+    // Front and back are each cut on the fold down their middle, with the
+    // shoulder sloping to the sleeve's top and the side running straight from
+    // the underarm to the waist, where the body takes its width. The sleeve is
+    // cut on the fold along its top. The gusset is a square set into the
+    // underarm, the gore a wedge set into the side seam below the waist,
+    // folded along the side when the cotte lies flat, so the drawing shows half
+    // its hem; its hem is curved so that its sides are as long as the body's.
+    // Both may be left out. The neck's depths are left to the tailor; its curve
+    // is a quarter ellipse, square to the fold, upright at the shoulder.
+    // clang-format off
+    .pieces = {
+        .parameters = {
+            {"frontNeck", "Глубина горловины спереди", 9, 4, 14},
+            {"backNeck", "Глубина горловины сзади", 2.5, 1, 6},
+        },
+        .pieces = {
+            {.name = "перед", .count = 1,
+             .points = joined(bodyPoints, {{"F", "0", "frontNeck"},
+                                           {"FN", "N.x * 0.7071", "frontNeck * 0.7071"},
+                                           {"SL", "0", "frontNeck + Label9"}}),
+             .outline = joined({{"F", geometry::EdgeKind::Opening, CurveShape::Smooth, {"FN"}}},
+                               bodyOutline),
+             .grainFrom = "WC", .grainTo = "EC",
+             .lines = {{"F", "SL", "разрез"}, {"WC", "W", "талия"}}},
+            {.name = "спинка", .count = 1,
+             .points = joined(bodyPoints, {{"B", "0", "backNeck"},
+                                           {"BN", "N.x * 0.7071", "backNeck * 0.7071"}}),
+             .outline = joined({{"B", geometry::EdgeKind::Opening, CurveShape::Smooth, {"BN"}}},
+                               bodyOutline),
+             .grainFrom = "WC", .grainTo = "EC",
+             .lines = {{"WC", "W", "талия"}}},
+            {.name = "рукав", .count = 2,
+             .points = {{"B", "0", "0"},
+                        {"End", "Label4", "0"},
+                        {"E", "Label4", "Label6"},
+                        {"A", "0", "Label8"}},
+             .outline = {{"B", geometry::EdgeKind::Fold},
+                         {"End", geometry::EdgeKind::Hem},
+                         {"E", geometry::EdgeKind::Seam},
+                         {"A", geometry::EdgeKind::Seam}},
+             .grainFrom = "B", .grainTo = "End"},
+            {.name = "ластовица", .count = 2,
+             .points = {{"A", "0", "0"}, {"B", "15", "0"}, {"C", "15", "15"}, {"D", "0", "15"}},
+             .outline = {{"A"}, {"B"}, {"C"}, {"D"}},
+             .grainFrom = "A", .grainTo = "D"},
+            {.name = "клин", .count = 2,
+             .points = {{"Top", "0", "0"},
+                        {"H", "0", "Label11 + Label10 - T"},
+                        {"R", "Label3", "sqrt(H.y * H.y - Label3 * Label3)"},
+                        {"L", "-Label3", "R.y"}},
+             .outline = {{"Top", geometry::EdgeKind::Seam},
+                         {"R", geometry::EdgeKind::Hem, CurveShape::Arc, {"H"}},
+                         {"L", geometry::EdgeKind::Seam}},
+             .grainFrom = "Top", .grainTo = "H"},
+        },
+        .measures = {
+            {"Label1", "перед", MeasureKind::Across, "F", "N", 2},
+            {"Label2", "перед", MeasureKind::Distance, "WC", "W", 2},
+            {"Label3", "клин", MeasureKind::Across, "H", "R"},
+            {"Label4", "рукав", MeasureKind::Along, "B", "End"},
+            {"Label6", "рукав", MeasureKind::Along, "End", "E"},
+            {"Label7", "перед", MeasureKind::Across, "N", "S"},
+            {"Label8", "перед", MeasureKind::Down, "S", "H"},
+            {"Label9", "перед", MeasureKind::Distance, "F", "SL"},
+            {"Label10", "перед", MeasureKind::Down, "S", "E"},
+            {"Label11", "перед", MeasureKind::Down, "N", "S"},
+        },
+        .unmeasured = {
+            {"Label5", "spans the body and both sleeves laid out straight: it is exactly the "
+                       "neck opening (Label1), twice the shoulder (Label7) and twice the sleeve "
+                       "(Label4), each measured on its piece"},
+        },
+        // The sleeve's half above its fold meets the front, the other half the
+        // back; each side of the gore meets one side seam below the waist.
+        .seams = {
+            {"перед", "N", "S", "спинка", "N", "S"},
+            {"рукав", "A", "B", "перед", "S", "H"},
+            {"перед", "H", "W", "спинка", "H", "W"},
+            {"клин", "Top", "R", "перед", "W", "E"},
+            {"клин", "L", "Top", "спинка", "W", "E"},
+        },
+    },
+    // clang-format on
 };
 
 }  // namespace tavelin

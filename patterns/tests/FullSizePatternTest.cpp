@@ -150,6 +150,22 @@ private slots:
         QCOMPARE(frontDepth(), 12.0);
     }
 
+    // The cloak's number of gores is a count: it steps by one and says so.
+    void aCountOfPiecesStepsByWholeNumbers() {
+        MeasurementValues person{{'A', "48"}, {'F', "50"}, {'T', "45"}, {'M', "56"}};
+        FullSizePatternWindow window(*findSheet("Tcoat"), person);
+        window.show();
+        QDoubleSpinBox* gores = window.parameterBox("gores");
+        QVERIFY(gores);
+        QCOMPARE(gores->decimals(), 0);
+        QCOMPARE(gores->suffix(), QStringLiteral(" шт."));
+        QCOMPARE(window.parameterBox("circle")->suffix(), QStringLiteral(" °"));
+        gores->setValue(9);
+        int cut = 0;
+        for (const PlacedPiece& placed : window.view()->pattern().pieces) cut += placed.piece.count;
+        QCOMPARE(cut, 9);
+    }
+
     void measurementsThatGiveNoDimensionsAreSaid() {
         Ivan ivan;
         ivan.set('E', "");

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -31,10 +32,19 @@ std::vector<const SheetDescription*> sheetsWithPieces() {
     return sheets;
 }
 
-// The first corner of one polygon that lies outside another, if any.
-std::optional<geometry::Point> cornerOutside(const geometry::Polygon& inner,
+// The first corner of a piece that lies outside its cut line, if any. The
+// ends of a fold lie on the cut line itself, on either side of it as the
+// sums fall, and are left out.
+std::optional<geometry::Point> cornerOutside(const geometry::Outline& outline,
                                              const geometry::Polygon& outer) {
-    for (geometry::Point p : inner) {
+    std::vector<geometry::Point> foldEnds;
+    for (const geometry::Edge& edge : outline) {
+        if (edge.kind != geometry::EdgeKind::Fold) continue;
+        foldEnds.push_back(edge.start());
+        foldEnds.push_back(edge.end());
+    }
+    for (geometry::Point p : geometry::polygonOf(outline)) {
+        if (std::find(foldEnds.begin(), foldEnds.end(), p) != foldEnds.end()) continue;
         bool in = false;
         for (std::size_t i = 0, j = outer.size() - 1; i < outer.size(); j = i++) {
             const geometry::Point a = outer[i], b = outer[j];
@@ -47,14 +57,36 @@ std::optional<geometry::Point> cornerOutside(const geometry::Polygon& inner,
     return std::nullopt;
 }
 
+// Whether every box a sample person fills lies in the plausible ranges.
+bool isPlausible(const QString& boxes) {
+    for (const QString& box : boxes.split(' ', Qt::SkipEmptyParts)) {
+        const double value = QString(box.mid(2)).replace(',', '.').toDouble();
+        for (const MeasurementRange& range : plausibleRanges) {
+            if (range.letter == box.front() && (value < range.low || value > range.high)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Checks the pieces of one sheet for one person: drawable, and every label
-// that measures a distance finds it on the pieces.
+// that measures a distance finds it on the pieces. Pieces may refuse a person
+// no tailor meets, whose dimensions go below nothing (shoulders narrower than
+// the neck), never a plausible one.
 void checkAgreement(const SheetDescription& sheet, const MeasurementSet& person,
-                    const Notation& notation, const QString& who) {
+                    const Notation& notation, const QString& who, bool mayRefuse = false) {
     const PieceInputs inputs = pieceInputs(sheet, person, notation);
     std::vector<Piece> pieces;
     try {
         pieces = buildPieces(sheet, inputs);
+    } catch (const PieceFailure& failure) {
+        const bool belowNothing = std::any_of(inputs.labels.begin(), inputs.labels.end(),
+                                              [](const auto& label) { return label.second <= 0; });
+        if (mayRefuse && belowNothing) return;
+        QFAIL(qPrintable(
+            QString("%1 for %2: %3")
+                .arg(sheet.className.data(), who, QString::fromStdString(failure.what()))));
     } catch (const std::exception& failure) {
         QFAIL(qPrintable(
             QString("%1 for %2: %3")
@@ -67,7 +99,7 @@ void checkAgreement(const SheetDescription& sheet, const MeasurementSet& person,
         const geometry::Polygon cut = geometry::cutOutline(piece.outline, {});
         QVERIFY2(geometry::isSimple(cut),
                  qPrintable(who + ": cut line of " + QString::fromStdString(piece.name)));
-        const std::optional<geometry::Point> outside = cornerOutside(polygon, cut);
+        const std::optional<geometry::Point> outside = cornerOutside(piece.outline, cut);
         QVERIFY2(!outside, qPrintable(QString("%1: (%2, %3) of %4 lies outside its cut line")
                                           .arg(who)
                                           .arg(outside ? outside->x : 0)
@@ -175,7 +207,8 @@ private slots:
         for (const SheetDescription* sheet : sheets) {
             for (const SheetExample& example : sheetExamples) {
                 if (example.sheet != sheet->className.data()) continue;
-                checkAgreement(*sheet, boxesOf(example.boxes), commaNotation, example.name);
+                checkAgreement(*sheet, boxesOf(example.boxes), commaNotation, example.name,
+                               !isPlausible(example.boxes));
                 if (QTest::currentTestFailed()) return;
             }
             int i = 0;
@@ -194,7 +227,9 @@ private slots:
                     PieceInputs inputs = pieceInputs(*sheet, person, dotNotation);
                     inputs.parameters[std::string(parameter.name)] = value;
                     try {
-                        buildPieces(*sheet, inputs);
+                        for (const Piece& piece : buildPieces(*sheet, inputs)) {
+                            QVERIFY2(piece.count >= 1, piece.name.c_str());
+                        }
                     } catch (const std::exception& failure) {
                         QFAIL(qPrintable(QString("%1 %2 = %3: %4")
                                              .arg(sheet->className.data(), parameter.name.data())
@@ -208,6 +243,45 @@ private slots:
                 QCOMPARE(parameterValue(parameter, inputs), parameter.maximum);
             }
         }
+    }
+
+    // However many gores the cloak is cut into, together they close its ring
+    // to the share of a circle asked for, at the neck and at the hem.
+    void theCloaksGoresFillItsCircle_data() {
+        QTest::addColumn<double>("gores");
+        QTest::addColumn<double>("circle");
+        QTest::addColumn<int>("cut");
+        QTest::newRow("as drawn") << 6.0 << 270.0 << 6;
+        QTest::newRow("fewest") << 4.0 << 180.0 << 4;
+        QTest::newRow("narrow cloth") << 16.0 << 330.0 << 16;
+        QTest::newRow("not a whole number") << 7.4 << 300.0 << 7;
+    }
+    void theCloaksGoresFillItsCircle() {
+        QFETCH(double, gores);
+        QFETCH(double, circle);
+        QFETCH(int, cut);
+        const SheetDescription& cloak = *findSheet("Tcoat");
+        PieceInputs inputs = pieceInputs(cloak, boxesOf(outerGarmentPerson), commaNotation);
+        inputs.parameters["gores"] = gores;
+        inputs.parameters["circle"] = circle;
+        int count = 0;
+        double angle = 0, neck = 0, hem = 0;
+        for (const Piece& gore : buildPieces(cloak, inputs)) {
+            const geometry::Point c = gore.points.at("C");
+            const geometry::Point left = gore.points.at("HL") - c;
+            const geometry::Point right = gore.points.at("HR") - c;
+            count += gore.count;
+            angle += gore.count *
+                     std::abs(std::atan2(cross(left, right), left.x * right.x + left.y * right.y));
+            neck += gore.count * gore.lengthAlong("NL", "NR");
+            hem += gore.count * gore.lengthAlong("HR", "HL");
+        }
+        const double share = circle / 360;
+        QCOMPARE(count, cut);
+        QVERIFY(std::abs(angle - 2 * M_PI * share) < 1e-9);
+        QVERIFY(std::abs(neck - share * M_PI * inputs.labels.at("Label2")) < 0.05);
+        const double radius = inputs.labels.at("Label2") / 2 + inputs.labels.at("Label1");
+        QVERIFY(std::abs(hem - share * 2 * M_PI * radius) < 0.05);
     }
 
     void aLabelThatIsNoNumberStopsThePieceThatNeedsIt() {
