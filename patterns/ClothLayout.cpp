@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
+#include "Desktop.h"
 #include "SeamAllowance.h"
 
 namespace tavelin {
@@ -176,6 +178,7 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
     std::vector<ClothPiece> columnPieces;
     for (const FoldPiece& laid : column) {
         if (laid.width > layout.stripWidth) {
+            ++layout.piecesTooWide;
             layout.notes.push_back(
                 QStringLiteral("Деталь %1 на сгибе шире половины ткани: ей "
                                "нужна ткань не уже %2 см")
@@ -223,6 +226,7 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
     layout.cancelled = chosen.result.cancelled;
     layout.pieces = std::move(columnPieces);
     for (const nesting::TooWide& wide : chosen.result.tooWide) {
+        ++layout.piecesTooWide;
         layout.notes.push_back(QStringLiteral("Деталь %1 шире ткани: ей нужно %2 см по ширине. "
                                               "Нужна ткань шире или шов поперёк детали")
                                    .arg(quoted(request.items[wide.item].name),
@@ -253,6 +257,50 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
         area += std::abs(nesting::signedArea(laid.outline));
     if (layout.length > 0) layout.used = area / (layout.stripWidth * layout.length);
     return layout;
+}
+
+ClothLayout layOutGarment(const SheetDescription& sheet, const PieceInputs& inputs,
+                          const ClothChoice& choice, const nesting::NestControl& control) {
+    const PieceParameterDescription* count = nullptr;
+    for (const PieceParameterDescription& parameter : sheet.pieces.parameters) {
+        if (parameter.whole && !inputs.parameters.count(std::string(parameter.name))) {
+            count = &parameter;
+            break;
+        }
+    }
+    if (!count) return layOutOnCloth(buildPieces(sheet, inputs), choice, control);
+
+    // Every count the parameter allows, the shortest layout in which every
+    // piece fits; of equally short ones, the fewest pieces.
+    std::optional<ClothLayout> best;
+    double bestValue = 0;
+    for (double value = std::ceil(count->minimum); value <= count->maximum; ++value) {
+        PieceInputs tried = inputs;
+        tried.parameters[std::string(count->name)] = value;
+        std::vector<Piece> pieces;
+        try {
+            pieces = buildPieces(sheet, tried);
+        } catch (const PieceFailure&) {
+            continue;  // too many or too few for these measurements
+        }
+        ClothLayout layout = layOutOnCloth(pieces, choice, control);
+        const auto better = [&](const ClothLayout& other) {
+            if (layout.piecesTooWide != other.piecesTooWide) {
+                return layout.piecesTooWide < other.piecesTooWide;
+            }
+            return layout.length < other.length - 0.5;
+        };
+        if (!best || better(*best)) {
+            best = std::move(layout);
+            bestValue = value;
+        }
+        if (best->cancelled) break;
+    }
+    if (!best) return layOutOnCloth(buildPieces(sheet, inputs), choice, control);
+    best->notes.insert(best->notes.begin(),
+                       QStringLiteral("%1: %2 — при этом числе раскрой на этой ткани короче всего")
+                           .arg(toQString(count->title), QLocale().toString(bestValue)));
+    return *best;
 }
 
 }  // namespace tavelin

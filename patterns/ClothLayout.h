@@ -35,6 +35,7 @@ struct ClothLayout {
     double used = 0;        // the share of the cloth the pieces take, 0–1
     std::vector<ClothPiece> pieces;
     std::vector<QString> notes;  // what the user must know: pieces too wide, odd copies
+    int piecesTooWide = 0;       // pieces named in the notes as not laid out
     bool cancelled = false;
 
     // What to buy: the length and a little for a straight cut end, rounded
@@ -47,5 +48,13 @@ struct ClothLayout {
 // mirrored piece mirrored; on folded cloth, pieces cut on the fold lie on it.
 ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& choice,
                           const nesting::NestControl& control = {});
+
+// A garment's pieces for these inputs laid out. Where a whole-number
+// parameter decides how many pieces are cut (a cloak's gores) and the inputs
+// leave it open, it takes the value that gives the shortest layout in which
+// every piece fits the cloth.
+// Throws PieceFailure when the pieces cannot be drawn.
+ClothLayout layOutGarment(const SheetDescription& sheet, const PieceInputs& inputs,
+                          const ClothChoice& choice, const nesting::NestControl& control = {});
 
 }  // namespace tavelin

@@ -188,9 +188,11 @@ ClothChoice CuttingLayoutWindow::choice() const {
 
 void CuttingLayoutWindow::refresh() {
     failure_.clear();
-    pieces_.clear();
+    inputs_.reset();
     try {
-        pieces_ = buildPieces(sheet_, pieceInputs(sheet_, measurements_, regionalNotation()));
+        PieceInputs inputs = pieceInputs(sheet_, measurements_, regionalNotation());
+        buildPieces(sheet_, inputs);  // drawable at all, before laying out
+        inputs_ = std::move(inputs);
     } catch (const LabelFailure& failure) {
         failure_ =
             QStringLiteral("Мерки не дают размеров: ") + QString::fromStdString(failure.what());
@@ -202,7 +204,7 @@ void CuttingLayoutWindow::refresh() {
 
 void CuttingLayoutWindow::layOutAgain() {
     const ClothChoice wanted = choice();
-    if (!failure_.isEmpty() || pieces_.empty() || wanted.width < 20) {
+    if (!failure_.isEmpty() || !inputs_ || wanted.width < 20) {
         cancel();
         summary_->setText(failure_.isEmpty() ? QStringLiteral("Укажите ширину ткани от 20 см")
                                              : failure_);
@@ -219,11 +221,12 @@ void CuttingLayoutWindow::layOutAgain() {
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
     summary_->setText(QStringLiteral("Раскладываю…"));
     slow_->start();
-    const std::vector<Piece> pieces = pieces_;
+    const PieceInputs inputs = *inputs_;
+    const SheetDescription* sheet = &sheet_;
     const std::shared_ptr<std::atomic<bool>> cancelled = cancelled_;
     progress_->setRange(0, 0);
     QProgressBar* bar = progress_;
-    watcher_.setFuture(QtConcurrent::run([pieces, wanted, cancelled, bar] {
+    watcher_.setFuture(QtConcurrent::run([sheet, inputs, wanted, cancelled, bar] {
         nesting::NestControl control;
         control.cancel = cancelled.get();
         // Told on the window's thread; dropped when the bar is gone.
@@ -236,7 +239,7 @@ void CuttingLayoutWindow::layOutAgain() {
                 },
                 Qt::QueuedConnection);
         };
-        return layOutOnCloth(pieces, wanted, control);
+        return layOutGarment(*sheet, inputs, wanted, control);
     }));
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "ClothLayout.h"
 #include "MeasurementSet.h"
@@ -80,7 +81,7 @@ private:
 
     const SheetDescription& sheet_;
     const MeasurementSet& measurements_;
-    std::vector<Piece> pieces_;
+    std::optional<PieceInputs> inputs_;  // none when the pieces cannot be drawn
     QString failure_;
     QComboBox* width_;
     QDoubleSpinBox* seam_;

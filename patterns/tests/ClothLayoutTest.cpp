@@ -239,6 +239,39 @@ private slots:
         }
     }
 
+    // The cloak's gores: as many as give the shortest layout that fits the cloth,
+    // and the user is told how many.
+    void theClothDecidesHowManyGores() {
+        const SheetDescription& cloak = *findSheet("Tcoat");
+        const MeasurementValues person{{'A', "48"}, {'E', "80"}, {'F', "50"}, {'J', "30"},
+                                       {'K', "15"}, {'L', "44"}, {'M', "56"}, {'O', "25"},
+                                       {'P', "16"}, {'T', "45"}, {'U', "30"}};
+        const PieceInputs inputs = pieceInputs(cloak, person, {".", ","});
+        const ClothChoice choice{150, 1.5, false, false, 1};
+        const ClothLayout chosen = layOutGarment(cloak, inputs, choice);
+        QCOMPARE(chosen.piecesTooWide, 0);
+        QVERIFY(!chosen.notes.empty() && chosen.notes.front().startsWith("Число клиньев: "));
+        const int gores = chosen.notes.front().section(' ', 2, 2).toInt();
+        for (int count = 4; count <= 16; ++count) {
+            PieceInputs tried = inputs;
+            tried.parameters["gores"] = count;
+            const ClothLayout other = layOutOnCloth(buildPieces(cloak, tried), choice);
+            if (other.piecesTooWide > 0) continue;
+            QVERIFY2(chosen.length <= other.length + 0.5,
+                     qPrintable(QString("%1 gores: %2 cm, %3 chosen: %4 cm")
+                                    .arg(count)
+                                    .arg(other.length)
+                                    .arg(gores)
+                                    .arg(chosen.length)));
+            if (count == gores) QCOMPARE(other.length, chosen.length);
+        }
+        // A count the user gives is kept.
+        PieceInputs fixed = inputs;
+        fixed.parameters["gores"] = 8;
+        const ClothLayout kept = layOutGarment(cloak, fixed, choice);
+        QCOMPARE(kept.length, layOutOnCloth(buildPieces(cloak, fixed), choice).length);
+    }
+
     void purchaseIsRoundedUpWithAMargin_data() {
         QTest::addColumn<double>("length");
         QTest::addColumn<double>("purchase");

@@ -383,9 +383,17 @@ void writeClothJson(const ClothLayout& layout, const QString& fileName) {
     }
 }
 
+// What the sheet's pieces are drawn from: these measurements and the parameters given.
+PieceInputs inputsFor(const Request& request, const MeasurementSet& measurements) {
+    PieceInputs inputs = pieceInputs(*request.sheet, measurements, regionalNotation());
+    for (const auto& [name, value] : request.parameters) inputs.parameters[name] = value;
+    return inputs;
+}
+
 // Each piece's place on the cloth, the notes, and a last line with what to buy.
-int layOut(const Request& request, const std::vector<Piece>& pieces) {
-    const ClothLayout layout = layOutOnCloth(pieces, *request.cloth);
+int layOut(const Request& request, const MeasurementSet& measurements) {
+    const ClothLayout layout =
+        layOutGarment(*request.sheet, inputsFor(request, measurements), *request.cloth);
     for (const ClothPiece& laid : layout.pieces) {
         double left = laid.outline.front().x, top = laid.outline.front().y;
         for (const nesting::Point& p : laid.outline) {
@@ -407,14 +415,7 @@ int layOut(const Request& request, const std::vector<Piece>& pieces) {
         throw BadArguments(error.what());
     }
     for (const QString& note : layout.notes) std::cerr << note.toStdString() << '\n';
-    return layout.notes.empty() ? 0 : failedConversion;
-}
-
-// The pieces the sheet and the parameters give for these measurements.
-std::vector<Piece> piecesFor(const Request& request, const MeasurementSet& measurements) {
-    PieceInputs inputs = pieceInputs(*request.sheet, measurements, regionalNotation());
-    for (const auto& [name, value] : request.parameters) inputs.parameters[name] = value;
-    return buildPieces(*request.sheet, inputs);
+    return layout.piecesTooWide == 0 ? 0 : failedConversion;
 }
 
 void writePieces(const Request& request, const std::vector<Piece>& pieces) {
@@ -482,16 +483,14 @@ int run(const Request& request) {
     }
     if (request.pdf && !request.cloth) writePage(request, labels);
     if (!request.asksForPieces()) return 0;
-    std::vector<Piece> pieces;
     try {
-        pieces = piecesFor(request, measurements);
+        if (request.cloth) return layOut(request, measurements);
+        writePieces(request, buildPieces(*request.sheet, inputsFor(request, measurements)));
     } catch (const PieceFailure& failure) {
         std::cout.flush();
         std::cerr << failure.what() << '\n';
         return failedConversion;
     }
-    if (request.cloth) return layOut(request, pieces);
-    writePieces(request, pieces);
     return 0;
 }
 
