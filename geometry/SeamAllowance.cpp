@@ -12,6 +12,8 @@ namespace {
 constexpr double clipperUnitsPerCm = 1000;
 // A square corner may reach this many allowances out from the piece's corner.
 constexpr double mitreLimit = 2;
+// How far a square corner's fill reaches back over the bands beside it.
+constexpr double cornerOverlap = 0.05;  // cm
 
 ClipperLib::IntPoint toClipper(Point p) {
     return {static_cast<ClipperLib::cInt>(std::llround(p.x * clipperUnitsPerCm)),
@@ -58,7 +60,13 @@ std::vector<Point> cornerFill(const Edge& before, double a, const Edge& after, d
     // q1 + t·d1 = q2 + s·d2
     const double t = cross(q2 - q1, d2) / cross(d1, d2);
     const Point mitre = q1 + d1 * t;
-    if (distance(mitre, p) <= mitreLimit * std::max(a, b)) return {p, q1, mitre, q2};
+    if (distance(mitre, p) <= mitreLimit * std::max(a, b)) {
+        // Reaching a little into both bands: a fill that only shares their end
+        // lines can stay apart from them in the union, and the corner is lost.
+        const Point back = d1 * (cornerOverlap / std::hypot(d1.x, d1.y));
+        const Point on = d2 * (cornerOverlap / std::hypot(d2.x, d2.y));
+        return {p - back, q1 - back, mitre, q2 + on, p + on};
+    }
     const double radius = std::min(a, b);
     if (radius <= 0) return {};
     // Drawn round the circle, so that no point of the cut comes inside the allowance.

@@ -219,6 +219,34 @@ private slots:
                 net.size() == 3);
     }
 
+    // A cloak's gore: the square corners where its slanted sides meet the hem's
+    // arc keep their allowance; a corner fill that only touched the bands was lost.
+    void cutLineClearsTheCornersOfAGore_data() {
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("halfAngle");
+        QTest::newRow("r 167.5, 45 degrees") << 167.5 << 22.5;
+        QTest::newRow("r 159, 45 degrees") << 159.0 << 22.5;
+        QTest::newRow("r 150, 20 degrees") << 150.0 << 10.0;
+    }
+    void cutLineClearsTheCornersOfAGore() {
+        QFETCH(double, radius);
+        QFETCH(double, halfAngle);
+        const double s = std::sin(halfAngle * pi / 180), c = std::cos(halfAngle * pi / 180);
+        const double r = 9.5;
+        const Outline gore{{EdgeKind::Opening, arcPath({-r * s, r * c}, {0, r}, {r * s, r * c})},
+                           straight({r * s, r * c}, {radius * s, radius * c}),
+                           {EdgeKind::Hem, arcPath({radius * s, radius * c}, {0, radius},
+                                                   {-radius * s, radius * c})},
+                           straight({-radius * s, radius * c}, {-r * s, r * c}, EdgeKind::Opening)};
+        const Polygon cut = cutOutline(gore, {});
+        QVERIFY(isSimple(cut));
+        for (const Edge& edge : gore) {
+            QVERIFY(inside(edge.start(), cut));
+            QVERIFY2(distanceToPolygon(edge.start(), cut) > 1.5 - 0.01,
+                     qPrintable(QString("(%1, %2)").arg(edge.start().x).arg(edge.start().y)));
+        }
+    }
+
     void allowancesFollowTheKindOfEachEdge() {
         // A 20 × 10 piece hemmed along its foot, seamed elsewhere, on the fold at the left.
         Outline outline{straight({0, 0}, {20, 0}), straight({20, 0}, {20, 10}),
