@@ -1,4 +1,5 @@
 #include <QTest>
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -31,18 +32,31 @@ std::vector<const SheetDescription*> sheetsWithPieces() {
     return sheets;
 }
 
-// The first corner of one polygon that lies outside another, if any.
+double distanceToSegment(geometry::Point p, geometry::Point a, geometry::Point b) {
+    const geometry::Point ab = b - a;
+    const double length2 = ab.x * ab.x + ab.y * ab.y;
+    const double t = length2 > 0
+                         ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2, 0.0, 1.0)
+                         : 0.0;
+    return geometry::distance(p, a + ab * t);
+}
+
+// The first corner of one polygon that lies outside another, if any; the
+// corners of a fold, where the cut runs along the piece, may lie on its boundary.
 std::optional<geometry::Point> cornerOutside(const geometry::Polygon& inner,
-                                             const geometry::Polygon& outer) {
+                                             const geometry::Polygon& outer,
+                                             const std::vector<geometry::Point>& fold) {
     for (geometry::Point p : inner) {
-        bool in = false;
+        bool in = false, onBoundary = false;
         for (std::size_t i = 0, j = outer.size() - 1; i < outer.size(); j = i++) {
             const geometry::Point a = outer[i], b = outer[j];
             if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
                 in = !in;
             }
+            onBoundary = onBoundary || distanceToSegment(p, a, b) < 0.01;
         }
-        if (!in) return p;
+        const bool onFold = std::find(fold.begin(), fold.end(), p) != fold.end();
+        if (!in && !(onBoundary && onFold)) return p;
     }
     return std::nullopt;
 }
@@ -67,7 +81,9 @@ void checkAgreement(const SheetDescription& sheet, const MeasurementSet& person,
         const geometry::Polygon cut = geometry::cutOutline(piece.outline, {});
         QVERIFY2(geometry::isSimple(cut),
                  qPrintable(who + ": cut line of " + QString::fromStdString(piece.name)));
-        const std::optional<geometry::Point> outside = cornerOutside(polygon, cut);
+        const int fold = geometry::foldEdge(piece.outline);
+        const std::optional<geometry::Point> outside = cornerOutside(
+            polygon, cut, fold < 0 ? std::vector<geometry::Point>{} : piece.outline[fold].points);
         QVERIFY2(!outside, qPrintable(QString("%1: (%2, %3) of %4 lies outside its cut line")
                                           .arg(who)
                                           .arg(outside ? outside->x : 0)
