@@ -51,8 +51,9 @@ SheetDescription hoodSheet(const HoodDifferences& hood) {
         .close = {"Button1", {312, 348, 75, 25}, "Закрыть", "Закрыть"},
         .resetList = {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8"},
         // The hood is one piece folded along its straight top and the top of
-        // its tail, so the two layers are its sides: seams under the chin, down
-        // the front of the cape, up the back of the head and along the tail.
+        // its tail, so the two layers are its sides: seams under the chin (the
+        // laced hood's slit), down the front of the cape, up the back of the
+        // head and along the tail.
         // The cape's front and back edges spread by a parameter and the hem
         // runs the cape's length from the neck line everywhere; two slits in
         // each side run from the neck line as far as a gore is high, towards
@@ -97,7 +98,7 @@ SheetDescription hoodSheet(const HoodDifferences& hood) {
                              {"NR", geometry::EdgeKind::Seam},
                              {"CR", geometry::EdgeKind::Hem, CurveShape::Smooth, {"E2", "MH", "E1"}},
                              {"CF", geometry::EdgeKind::Seam},
-                             {"NF", geometry::EdgeKind::Seam, CurveShape::Smooth, {"C1", "C2"}},
+                             {"NF", hood.chinEdge, CurveShape::Smooth, {"C1", "C2"}},
                              {"FC", geometry::EdgeKind::Opening}},
                  .grainFrom = "FT", .grainTo = "TIP",
                  .lines = {{"TS", "TB", "хвост"},
@@ -140,6 +141,7 @@ const SheetDescription HudSheet = hoodSheet({
     .faceEdgeLabel = {8, 88},
     .neckLabel = {128, 160},
     .neckFormula = "(M div 3) + 5",
+    .chinEdge = geometry::EdgeKind::Opening,
 });
 
 }  // namespace tavelin
