@@ -7,7 +7,8 @@ namespace tavelin {
 extern const SheetDescription HudSheet;
 
 // What tells the two hood windows apart; the laced hood's neck is one
-// centimetre narrower, and only its drawing shows the lacing.
+// centimetre narrower, and only its drawing shows the lacing: its seam under
+// the chin, 10-12 cm long, is left open as a slit and laced.
 struct HoodDifferences {
     std::string_view className;
     std::string_view unit;
@@ -20,6 +21,7 @@ struct HoodDifferences {
     QPoint faceEdgeLabel;
     QPoint neckLabel;
     std::string_view neckFormula;
+    geometry::EdgeKind chinEdge;
 };
 
 SheetDescription hoodSheet(const HoodDifferences& hood);

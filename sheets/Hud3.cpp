@@ -16,6 +16,7 @@ const SheetDescription Hud3Sheet = hoodSheet({
     .faceEdgeLabel = {10, 90},
     .neckLabel = {128, 158},
     .neckFormula = "(M div 3) + 6",
+    .chinEdge = geometry::EdgeKind::Seam,
 });
 
 }  // namespace tavelin

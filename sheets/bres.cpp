@@ -43,6 +43,67 @@ const SheetDescription bresSheet{
     .reset = ButtonDescription{"Button3", {40, 288, 113, 25}, "Сброс данных", "Сброс данных"},
     .close = {"Button2", {312, 288, 75, 25}, "Закрыть", "Закрыть"},
     .resetList = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"},
+    // One piece for each leg, the second cut as its mirror image, with the
+    // cloth's length along the waist. The triangle under the slit is cut away
+    // symmetrically, so its two sides, tied at their feet, are equally long;
+    // the drawing breaks the front part off at the left, so its width at the
+    // bottom is a parameter. The slit is 15 cm long, as printed beside it,
+    // ending at the triangle's apex; the gusset is the printed 15 cm square.
+    // The casing and the hem turn-up lie inside the piece, as drawn.
+    // clang-format off
+    .pieces = {
+        .parameters = {
+            {"frontHem", "Ширина передней части по низу", 25, 10, 50},
+        },
+        .pieces = {
+            {.name = "брэ", .count = 2, .mirrored = true,
+             .points = {{"A", "0", "Label6"},
+                        {"R0", "Label7", "0"},
+                        {"RS", "Label7", "Label6"},
+                        {"RB", "Label7 - Label4", "Label5"},
+                        {"RF", "RB.x - Label1", "Label5"},
+                        {"LF", "-RF.x", "Label5"},
+                        {"LB", "LF.x - frontHem", "Label5"},
+                        {"LT", "LB.x", "0"},
+                        {"SL", "0", "Label6 - 15"},
+                        {"CL1", "LT.x", "Label3"},
+                        {"CL2", "R0.x", "Label3"},
+                        {"HL1", "LB.x", "Label5 - Label2"},
+                        {"HL2", "LF.x * (HL1.y - Label6) / (Label5 - Label6)", "HL1.y"},
+                        {"HR1", "-HL2.x", "HL1.y"},
+                        {"HR2", "Label7 - Label4 * (HL1.y - Label6) / (Label5 - Label6)", "HL1.y"},
+                        {"DT", "RB.x", "0"},
+                        {"DB", "RB.x", "Label5"}},
+             .outline = {{"LT", geometry::EdgeKind::Hem},
+                         {"R0", geometry::EdgeKind::Seam},
+                         {"RS", geometry::EdgeKind::Seam},
+                         {"RB", geometry::EdgeKind::Hem},
+                         {"RF", geometry::EdgeKind::Opening},
+                         {"A", geometry::EdgeKind::Opening},
+                         {"LF", geometry::EdgeKind::Hem},
+                         {"LB", geometry::EdgeKind::Seam}},
+             .grainFrom = "CL1", .grainTo = "CL2",
+             .lines = {{"SL", "A", "разрез"},
+                       {"CL1", "CL2", "пояс"},
+                       {"HL1", "HL2", "подгибка"},
+                       {"HR1", "HR2", "подгибка"},
+                       {"DT", "DB", ""}}},
+            {.name = "ластовица", .count = 1,
+             .points = {{"A", "0", "0"}, {"B", "15", "0"}, {"C", "15", "15"}, {"D", "0", "15"}},
+             .outline = {{"A"}, {"B"}, {"C"}, {"D"}},
+             .grainFrom = "A", .grainTo = "D"},
+        },
+        .measures = {
+            {"Label1", "брэ", MeasureKind::Distance, "RF", "RB"},
+            {"Label2", "брэ", MeasureKind::Down, "HL1", "LB"},
+            {"Label3", "брэ", MeasureKind::Down, "LT", "CL1"},
+            {"Label4", "брэ", MeasureKind::Across, "RB", "RS"},
+            {"Label5", "брэ", MeasureKind::Down, "LT", "LB"},
+            {"Label6", "брэ", MeasureKind::Down, "R0", "RS"},
+            {"Label7", "брэ", MeasureKind::Distance, "A", "RS"},
+        },
+    },
+    // clang-format on
 };
 
 }  // namespace tavelin

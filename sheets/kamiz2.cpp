@@ -49,6 +49,113 @@ const SheetDescription kamiz2Sheet{
     .close = {"Button1", {272, 288, 75, 25}, "Закрыть", ""},
     .resetList = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
                   "Label9", "Label10", "Label11"},
+    // Front and back are each cut on the fold down the centre, widening from
+    // the armpits to the hem; the hem is an arc about the point where the
+    // sides, carried up, meet the centre line, so it leaves each side square.
+    // The armhole is a shallow circular arc. The drawing's sleeve head, as
+    // wide as the label across it, must still fill both armholes: it is cut
+    // as a circular arc high enough to be exactly as long as they are
+    // (`ratio`, and the head's half angle `phi` found by Newton's method).
+    // The sleeve is cut on the fold down its dashed centre line.
+    // clang-format off
+    .pieces = {
+        .parameters = {
+            {"hemWidth", "Ширина подола", 90, 80, 100},
+            {"frontNeck", "Глубина горловины спереди", 9, 4, 14},
+            {"backNeck", "Глубина горловины сзади", 2.5, 1, 6},
+        },
+        .pieces = {
+            {.name = "перед", .count = 1,
+             .points = {{"N", "Label1 / 2", "0"},
+                        {"S", "N.x + Label3", "Label4"},
+                        {"H", "S.x + Label11", "S.y + Label10"},
+                        {"AV", "(S.x + H.x) / 2 - 0.15 * Label10", "(S.y + H.y) / 2 + 0.15 * Label11"},
+                        {"O", "0", "H.y - H.x * (Label9 - H.y) / (hemWidth / 2 - H.x)"},
+                        {"E", "hemWidth / 2",
+                         "O.y + sqrt((Label9 - O.y) * (Label9 - O.y) - hemWidth * hemWidth / 4)"},
+                        {"HV", "hemWidth / 4",
+                         "O.y + sqrt((Label9 - O.y) * (Label9 - O.y) - hemWidth * hemWidth / 16)"},
+                        {"EC", "0", "Label9"},
+                        {"F", "0", "frontNeck"},
+                        {"F1", "N.x * 0.866", "frontNeck * 0.5"},
+                        {"F2", "N.x * 0.5", "frontNeck * 0.866"},
+                        {"SL", "0", "frontNeck + Label7"}},
+             .outline = {{"N", geometry::EdgeKind::Seam},
+                         {"S", geometry::EdgeKind::Seam, CurveShape::Arc, {"AV"}},
+                         {"H", geometry::EdgeKind::Seam},
+                         {"E", geometry::EdgeKind::Hem, CurveShape::Arc, {"HV"}},
+                         {"EC", geometry::EdgeKind::Fold},
+                         {"F", geometry::EdgeKind::Opening, CurveShape::Smooth, {"F2", "F1"}}},
+             .grainFrom = "F", .grainTo = "EC",
+             .lines = {{"F", "SL", "разрез"}}},
+            {.name = "спинка", .count = 1,
+             .points = {{"N", "Label1 / 2", "0"},
+                        {"S", "N.x + Label3", "Label4"},
+                        {"H", "S.x + Label11", "S.y + Label10"},
+                        {"AV", "(S.x + H.x) / 2 - 0.15 * Label10", "(S.y + H.y) / 2 + 0.15 * Label11"},
+                        {"O", "0", "H.y - H.x * (Label9 - H.y) / (hemWidth / 2 - H.x)"},
+                        {"E", "hemWidth / 2",
+                         "O.y + sqrt((Label9 - O.y) * (Label9 - O.y) - hemWidth * hemWidth / 4)"},
+                        {"HV", "hemWidth / 4",
+                         "O.y + sqrt((Label9 - O.y) * (Label9 - O.y) - hemWidth * hemWidth / 16)"},
+                        {"EC", "0", "Label9"},
+                        {"B", "0", "backNeck"},
+                        {"B1", "N.x * 0.866", "backNeck * 0.5"},
+                        {"B2", "N.x * 0.5", "backNeck * 0.866"}},
+             .outline = {{"N", geometry::EdgeKind::Seam},
+                         {"S", geometry::EdgeKind::Seam, CurveShape::Arc, {"AV"}},
+                         {"H", geometry::EdgeKind::Seam},
+                         {"E", geometry::EdgeKind::Hem, CurveShape::Arc, {"HV"}},
+                         {"EC", geometry::EdgeKind::Fold},
+                         {"B", geometry::EdgeKind::Opening, CurveShape::Smooth, {"B2", "B1"}}},
+             .grainFrom = "B", .grainTo = "EC"},
+            {.name = "рукав", .count = 2,
+             .points = {{"ratio", "2 * hypot(Label11, Label10) / Label5"
+                                  " * (2 * atan2(0.3, 1) / 57.29577951308232) / sin(2 * atan2(0.3, 1))",
+                         "0"},
+                        {"phi0", "sqrt(6 * (ratio.x - 1))", "0"},
+                        {"phi1", "phi0.x - (phi0.x - ratio.x * sin(phi0.x * 57.29577951308232))"
+                                 " / (1 - ratio.x * cos(phi0.x * 57.29577951308232))", "0"},
+                        {"phi", "phi1.x - (phi1.x - ratio.x * sin(phi1.x * 57.29577951308232))"
+                                " / (1 - ratio.x * cos(phi1.x * 57.29577951308232))", "0"},
+                        {"O", "0", "Label5 / 2 / sin(phi.x * 57.29577951308232)"},
+                        {"T", "0", "0"},
+                        {"K", "Label5 / 2", "O.y * (1 - cos(phi.x * 57.29577951308232))"},
+                        {"V", "O.y * sin(phi.x * 28.64788975654116)",
+                         "O.y * (1 - cos(phi.x * 28.64788975654116))"},
+                        {"L", "Label2 / 2", "Label6"},
+                        {"B", "0", "Label6"}},
+             .outline = {{"T", geometry::EdgeKind::Seam, CurveShape::Arc, {"V"}},
+                         {"K", geometry::EdgeKind::Seam},
+                         {"L", geometry::EdgeKind::Hem},
+                         {"B", geometry::EdgeKind::Fold}},
+             .grainFrom = "T", .grainTo = "B"},
+        },
+        .measures = {
+            {"Label1", "перед", MeasureKind::Across, "F", "N", 2},
+            {"Label2", "рукав", MeasureKind::Across, "B", "L", 2},
+            {"Label3", "перед", MeasureKind::Across, "N", "S"},
+            {"Label4", "перед", MeasureKind::Down, "N", "S"},
+            {"Label5", "рукав", MeasureKind::Across, "T", "K", 2},
+            {"Label6", "рукав", MeasureKind::Down, "T", "B"},
+            {"Label7", "перед", MeasureKind::Distance, "F", "SL"},
+            {"Label9", "перед", MeasureKind::Down, "N", "EC"},
+            {"Label10", "перед", MeasureKind::Down, "S", "H"},
+            {"Label11", "перед", MeasureKind::Across, "S", "H"},
+        },
+        .unmeasured = {
+            {"Label8", "a range written as text (80-100): the hem width is the parameter "
+                       "«Ширина подола», 90 unless the user chooses otherwise"},
+        },
+        // The sleeve's half head, up to its fold, fills one armhole.
+        .seams = {
+            {"перед", "N", "S", "спинка", "N", "S"},
+            {"перед", "H", "E", "спинка", "H", "E"},
+            {"рукав", "T", "K", "перед", "S", "H"},
+            {"рукав", "T", "K", "спинка", "S", "H"},
+        },
+    },
+    // clang-format on
 };
 
 }  // namespace tavelin

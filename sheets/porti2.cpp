@@ -41,6 +41,53 @@ const SheetDescription porti2Sheet{
     .reset = ButtonDescription{"Button3", {16, 272, 121, 25}, "Сброс", "Сброс"},
     .close = {"Button1", {232, 272, 75, 25}, "Закрыть", "Закрыть"},
     .resetList = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"},
+    // Each leg is one piece folded along its straight outer side, as the
+    // drawing shows it lying flat, so its front and back halves match. The
+    // legs are sewn to each other from the middle of the waist down to the
+    // crotch, and each leg's inner sides to each other, with the printed
+    // 15 cm square gusset at the crotch. How far the legs spread is left open
+    // by the drawing: a parameter, how far the hem's outer corner lies out
+    // past the waist's (`U` is the outer side's direction); the crotch corner
+    // then lies where the width across the thigh puts it.
+    // clang-format off
+    .pieces = {
+        .parameters = {
+            {"spread", "Вынос низа штанины вбок", 35, 15, 55},
+        },
+        .pieces = {
+            {.name = "штанина", .count = 2,
+             .points = {{"U", "spread / Label5", "sqrt(1 - spread * spread / (Label5 * Label5))"},
+                        {"WC", "0", "0"},
+                        {"WO", "Label2", "0"},
+                        {"HO", "WO.x + Label5 * U.x", "Label5 * U.y"},
+                        {"HI", "HO.x - Label4 * U.y", "HO.y + Label4 * U.x"},
+                        {"K", "Label2 - (Label3 - Label6 * U.x) / U.y", "Label6"},
+                        {"T3", "WO.x + ((K.x - WO.x) * U.x + K.y * U.y) * U.x",
+                         "((K.x - WO.x) * U.x + K.y * U.y) * U.y"},
+                        {"CL1", "0", "Label1"},
+                        {"CL2", "WO.x + Label1 * U.x / U.y", "Label1"}},
+             .outline = {{"WC", geometry::EdgeKind::Hem},
+                         {"WO", geometry::EdgeKind::Fold},
+                         {"HO", geometry::EdgeKind::Hem},
+                         {"HI", geometry::EdgeKind::Seam},
+                         {"K", geometry::EdgeKind::Seam}},
+             .grainFrom = "WO", .grainTo = "HO",
+             .lines = {{"CL1", "CL2", "кулиска"}}},
+            {.name = "ластовица", .count = 1,
+             .points = {{"A", "0", "0"}, {"B", "15", "0"}, {"C", "15", "15"}, {"D", "0", "15"}},
+             .outline = {{"A"}, {"B"}, {"C"}, {"D"}},
+             .grainFrom = "A", .grainTo = "D"},
+        },
+        .measures = {
+            {"Label1", "штанина", MeasureKind::Down, "WC", "CL1"},
+            {"Label2", "штанина", MeasureKind::Distance, "WC", "WO"},
+            {"Label3", "штанина", MeasureKind::Distance, "K", "T3"},
+            {"Label4", "штанина", MeasureKind::Distance, "HO", "HI"},
+            {"Label5", "штанина", MeasureKind::Distance, "WO", "HO"},
+            {"Label6", "штанина", MeasureKind::Down, "WC", "K"},
+        },
+    },
+    // clang-format on
 };
 
 }  // namespace tavelin

@@ -98,11 +98,17 @@ private slots:
         QVERIFY(result.lines.contains("TGarnash2\tМантия"));
     }
 
+    // Its sizes are printed in its drawing: it shows no dimensions, only its pieces.
     void refusesTheStaticBraies() {
         const Run result = runDims({"Tbre2", "D=36"});
         QCOMPARE(result.exitCode, 2);
         QVERIFY(result.lines.isEmpty());
         QVERIFY(result.err.contains("Tbre2"));
+        const Run pieces = runDims({"Tbre2", "--pieces"});
+        QCOMPARE(pieces.exitCode, 0);
+        QVERIFY(!pieces.lines.isEmpty());
+        QCOMPARE(pieces.lines.front(), QString("брэ\t×1"));
+        QVERIFY(pieces.lines.contains("\t250,00\t0,00"));  // B, the waist's right end
     }
 };
 

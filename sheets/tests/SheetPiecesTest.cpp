@@ -296,6 +296,25 @@ private slots:
         }
     }
 
+    // The laced hood leaves its seam under the chin open as the slit its
+    // drawing's legend gives, 10-12 cm; the other hood sews it.
+    void theLacedHoodsChinIsItsSlit() {
+        for (const MeasurementValues& person : plausiblePersons(50)) {
+            for (const bool laced : {true, false}) {
+                const SheetDescription& sheet = *findSheet(laced ? "THud2" : "Thuds");
+                const Piece hood =
+                    buildPieces(sheet, pieceInputs(sheet, person, dotNotation)).front();
+                const auto chin = std::find(hood.edgeStarts.begin(), hood.edgeStarts.end(), "NF");
+                QVERIFY(chin != hood.edgeStarts.end());
+                QCOMPARE(hood.outline[chin - hood.edgeStarts.begin()].kind,
+                         laced ? geometry::EdgeKind::Opening : geometry::EdgeKind::Seam);
+                if (!laced) continue;
+                const double slit = hood.lengthAlong("NF", "FC");
+                QVERIFY2(slit >= 10 && slit <= 12, qPrintable(QString::number(slit)));
+            }
+        }
+    }
+
     void piecesThatCrossThemselvesAreRefused() {
         const SheetDescription& chainse = *findSheet("TShens2");
         PieceInputs inputs = pieceInputs(chainse, boxesOf(shirtPerson), commaNotation);

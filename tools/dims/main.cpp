@@ -263,6 +263,11 @@ Request parseArguments(QCommandLineParser& parser, const Options& options) {
     if (request.asksForPieces() && request.sheet->pieces.pieces.empty()) {
         throw BadArguments("the sheet has no pieces");
     }
+    // The static braies' sizes are printed in its drawing: it has pieces only.
+    if (!request.asksForPieces() && request.sheet->labels.empty()) {
+        throw BadArguments("the sheet '" + std::string(request.sheet->className) +
+                           "' has no dimensions, only pieces (see --pieces)");
+    }
     return request;
 }
 
