@@ -133,11 +133,22 @@ long double cross(const IntPoint& o, const IntPoint& a, const IntPoint& b) {
     return (long double)(a.X - o.X) * (b.Y - o.Y) - (long double)(a.Y - o.Y) * (b.X - o.X);
 }
 
+// Turning left or straight on at every corner, once round: a star turns left
+// everywhere too, but twice round.
 bool isConvex(const Path& path) {
     const std::size_t n = path.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (cross(path[i], path[(i + 1) % n], path[(i + 2) % n]) < 0) return false;
-    return true;
+    double turned = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const IntPoint &a = path[i], &b = path[(i + 1) % n], &c = path[(i + 2) % n];
+        if (cross(a, b, c) < 0) return false;
+        const double in = std::atan2(double(b.Y - a.Y), double(b.X - a.X));
+        const double out = std::atan2(double(c.Y - b.Y), double(c.X - b.X));
+        double turn = out - in;
+        if (turn < 0) turn += 2 * std::numbers::pi;
+        if (turn >= 2 * std::numbers::pi) turn -= 2 * std::numbers::pi;
+        turned += turn;
+    }
+    return std::abs(turned - 2 * std::numbers::pi) < 1e-6;
 }
 
 // The Minkowski sum of two convex counter-clockwise polygons: their edges
@@ -162,8 +173,16 @@ Path convexSum(const Path& a, const Path& b) {
         const IntPoint p1 = at(a, startA, i + 1), q1 = at(b, startB, j + 1);
         const long double turn =
             (long double)(p1.X - p.X) * (q1.Y - q.Y) - (long double)(p1.Y - p.Y) * (q1.X - q.X);
-        if (turn >= 0 && i < n) ++i;
-        if (turn <= 0 && j < m) ++j;
+        // One of them used up, the other's edges follow (they can only be
+        // what is left of a full turn); each step uses at least one edge.
+        if (i == n) {
+            ++j;
+        } else if (j == m) {
+            ++i;
+        } else {
+            if (turn >= 0) ++i;
+            if (turn <= 0) ++j;
+        }
     }
     return sum;
 }
