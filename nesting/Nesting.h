@@ -68,7 +68,8 @@ struct NestResult {
 };
 
 // A worker thread's link to whoever waits: `cancel` is read between pieces;
-// `progress` hears of each finished layout (done, total).
+// `progress` hears of each finished layout (done, total), on the thread that
+// runs nest().
 struct NestControl {
     const std::atomic<bool>* cancel = nullptr;
     std::function<void(int done, int total)> progress;

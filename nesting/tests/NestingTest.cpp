@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <thread>
 
 #include "Nesting.h"
 
@@ -207,6 +208,7 @@ private slots:
     void tooWidePieceIsReported();
     void sameInputSameLayout();
     void cancelKeepsTheBestFinishedLayout();
+    void cancelFromAnotherThread();
     void refusesWhatCannotBeLaidOut_data();
     void refusesWhatCannotBeLaidOut();
 };
@@ -325,6 +327,25 @@ void NestingTest::cancelKeepsTheBestFinishedLayout() {
     QVERIFY(early.placements.empty());
 }
 
+// As a window runs it: on a worker thread, cancelled from the window's thread
+// long before its searches are done.
+void NestingTest::cancelFromAnotherThread() {
+    const NestRequest request{110, 0.5, garment(), 1000000};
+    std::atomic<bool> cancel = false;
+    std::atomic<int> done = 0;
+    NestResult result;
+    std::thread worker([&] {
+        result = nest(request, NestControl{&cancel, [&](int finished, int) { done = finished; }});
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done >= 2, 30000);
+    cancel = true;
+    worker.join();
+    QVERIFY(result.cancelled);
+    QVERIFY(done < 1000000);
+    checkLayout(request, result);
+    QVERIFY(!result.placements.empty());
+}
+
 void NestingTest::refusesWhatCannotBeLaidOut_data() {
     QTest::addColumn<NestRequest>("request");
     const NestItem square = item("квадрат", rectangle(10, 10), 1);
@@ -348,5 +369,5 @@ void NestingTest::refusesWhatCannotBeLaidOut() {
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, nest(request));
 }
 
-QTEST_APPLESS_MAIN(NestingTest)
+QTEST_GUILESS_MAIN(NestingTest)
 #include "NestingTest.moc"
