@@ -318,6 +318,13 @@ struct Placed {
     IntPoint at;
 };
 
+// What the search varies: the order the copies are laid in, and the turn of
+// each, or none where each copy takes the turn that lays it best.
+struct Plan {
+    std::vector<std::size_t> order;
+    std::vector<int> turn;  // per copy: an index into its shapes, or −1
+};
+
 struct Layout {
     std::vector<Placed> placed;
     cInt length = 0;
@@ -402,12 +409,12 @@ public:
         // less and less often as it goes, so that it does not stay stuck at the
         // first order no single change improves.
         std::optional<Layout> best, current;
-        std::vector<std::size_t> currentOrder;
+        Plan currentPlan;
         std::mt19937 random(1);
         for (int search = 0; search < searches; ++search) {
-            std::vector<std::size_t> tried = startingOrder(search, order);
-            const bool starting = !tried.empty();
-            if (!starting) tried = mutated(currentOrder, random);
+            Plan tried{startingOrder(search, order), std::vector<int>(copies_.size(), -1)};
+            const bool starting = !tried.order.empty();
+            if (!starting) tried = mutated(currentPlan, random);
             const cInt bound =
                 current ? current->length + current->length / 20 : std::numeric_limits<cInt>::max();
             std::optional<Layout> layout = laidOut(tried, bound);
@@ -427,7 +434,7 @@ public:
                 if (!best || !best->betterThan(*layout)) best = layout;
                 if (accepted || (starting && best->length == layout->length)) {
                     current = std::move(layout);
-                    currentOrder = tried;
+                    currentPlan = tried;
                 }
             }
             if (control_.progress) control_.progress(search + 1, searches);
@@ -579,16 +586,23 @@ private:
         }
     }
 
-    // The best order so far changed a little: two pieces of different items
-    // swapped, once to three times, or one piece moved to another place.
-    std::vector<std::size_t> mutated(std::vector<std::size_t> order, std::mt19937& random) const {
-        if (order.size() < 2) return order;
+    // The plan changed a little, once to three times: two pieces of different
+    // items swapped, one piece moved to another place, or one copy's turn
+    // fixed or freed.
+    Plan mutated(Plan plan, std::mt19937& random) const {
+        std::vector<std::size_t>& order = plan.order;
         const int changes = 1 + int(random() % 3);
         for (int change = 0; change < changes; ++change) {
             const std::size_t a = random() % order.size();
             const std::size_t b = random() % order.size();
+            const std::size_t kind = random() % 3;
+            if (kind == 2) {
+                const std::size_t turns = copies_[order[a]].shapes.size();
+                if (turns > 1) plan.turn[order[a]] = int(random() % (turns + 1)) - 1;
+                continue;
+            }
             if (copies_[order[a]].item == copies_[order[b]].item) continue;
-            if (random() % 2 == 0) {
+            if (kind == 0) {
                 std::swap(order[a], order[b]);
             } else {
                 const std::size_t moved = order[a];
@@ -596,7 +610,7 @@ private:
                 order.insert(order.begin() + std::ptrdiff_t(b), moved);
             }
         }
-        return order;
+        return plan;
     }
 
     const Paths& noFit(std::size_t fixed, std::size_t orbiting) {
@@ -617,15 +631,19 @@ private:
         return noFit;
     }
 
-    // Each copy in `order` at its lowest free place in the best of its turns;
-    // nothing once the length reaches `bound`, or when cancelled.
-    std::optional<Layout> laidOut(const std::vector<std::size_t>& order, cInt bound) {
+    // Each copy in the plan's order at its lowest free place, in its fixed turn
+    // or the best of its turns; nothing once the length passes `bound`, or
+    // when cancelled.
+    std::optional<Layout> laidOut(const Plan& plan, cInt bound) {
         Layout layout;
-        for (std::size_t copy : order) {
+        for (std::size_t copy : plan.order) {
             if (cancelled()) return std::nullopt;
             std::optional<Place> best;
-            for (std::size_t shape : copies_[copy].shapes) {
-                const std::optional<Place> place = bestPlace(layout, shape);
+            const std::vector<std::size_t>& shapes = copies_[copy].shapes;
+            const int turn = plan.turn[copy];
+            for (std::size_t i = 0; i < shapes.size(); ++i) {
+                if (turn >= 0 && int(i) != turn) continue;
+                const std::optional<Place> place = bestPlace(layout, shapes[i]);
                 if (place && (!best || place->score < best->score)) best = place;
             }
             if (!best) throw std::logic_error("a piece that fits the width found no place");
