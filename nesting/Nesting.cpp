@@ -591,6 +591,7 @@ private:
     // fixed or freed.
     Plan mutated(Plan plan, std::mt19937& random) const {
         std::vector<std::size_t>& order = plan.order;
+        if (order.empty()) return plan;
         const int changes = 1 + int(random() % 3);
         for (int change = 0; change < changes; ++change) {
             const std::size_t a = random() % order.size();

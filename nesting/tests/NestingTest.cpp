@@ -288,6 +288,13 @@ void NestingTest::tooWidePieceIsReported() {
     QCOMPARE(result.tooWide[0].item, request.items.size() - 2);
     QCOMPARE(result.tooWide[0].narrowest, 120.0);
     checkLayout(request, result);
+
+    // Nothing left to lay out, all searches still run.
+    const NestRequest alone{90, 0, {request.items[request.items.size() - 2]}};
+    const NestResult nothing = nest(alone);
+    QCOMPARE(int(nothing.tooWide.size()), 1);
+    QVERIFY(nothing.placements.empty());
+    QCOMPARE(nothing.length, 0.0);
 }
 
 void NestingTest::sameInputSameLayout() {
