@@ -18,7 +18,6 @@
 
 #include "ClothDrawing.h"
 #include "Desktop.h"
-#include "LayoutSvg.h"
 #include "MeasurementSet.h"
 #include "NestJson.h"
 #include "PatternExport.h"
