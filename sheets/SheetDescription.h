@@ -86,7 +86,7 @@ struct SheetDescription {
     ButtonDescription close;
     std::optional<PhotoButtonDescription> photo = {};
     std::vector<std::string_view> resetList = {};  // the labels reset empties, in order
-    SheetPiecesDescription pieces = {};             // the garment's pieces at true size
+    SheetPiecesDescription pieces = {};            // the garment's pieces at true size
 };
 
 }  // namespace tavelin

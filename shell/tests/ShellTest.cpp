@@ -17,8 +17,8 @@
 #include "ApplicationHint.h"
 #include "DialogWatcher.h"
 #include "PatternSheet.h"
-#include "StatusBar.h"
 #include "Startup.h"
+#include "StatusBar.h"
 #include "StoreFixture.h"
 #include "Unit1.h"
 #include "about.h"
@@ -101,11 +101,11 @@ private slots:
 
         QStringList order{shortClassName(windows_.main.get())};
         for (const auto& window : windows_.others) order << shortClassName(window.get());
-        QCOMPARE(order, (QStringList{"TForm1",   "Thuds",    "TAboutBox1", "TShens2",  "Tbre2",
-                                     "TAketon2", "TArmed2",  "TGarnash2",  "TLeg2",    "TSteg2",
-                                     "TSurco2",  "TMantia2", "THud2",      "TKotta2",  "Tshose2",
-                                     "Tvar2",    "Tchepes",  "TAboutBox",  "Tcoat",    "Tbre4",
-                                     "Tsteg3",   "Trubah",   "TStegVorot", "Tcap",     "Tshtani",
+        QCOMPARE(order, (QStringList{"TForm1",   "Thuds",    "TAboutBox1", "TShens2", "Tbre2",
+                                     "TAketon2", "TArmed2",  "TGarnash2",  "TLeg2",   "TSteg2",
+                                     "TSurco2",  "TMantia2", "THud2",      "TKotta2", "Tshose2",
+                                     "Tvar2",    "Tchepes",  "TAboutBox",  "Tcoat",   "Tbre4",
+                                     "Tsteg3",   "Trubah",   "TStegVorot", "Tcap",    "Tshtani",
                                      "Tkamiz"}));
         // Only the main window is on the screen once start-up is done.
         for (const auto& window : windows_.others) QVERIFY(!window->isVisible());
@@ -223,10 +223,14 @@ private slots:
     void menuItemNamesTheGarmentOfItsWindow_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("garnache") << "N13" << "Гарнаш";
-        QTest::newRow("mantle") << "N14" << "Мантия";
-        QTest::newRow("laced hood") << "N16" << "Худ (со шнуровкой)";
-        QTest::newRow("static braies") << "N22" << "Брэ, ревет";
+        QTest::newRow("garnache") << "N13"
+                                  << "Гарнаш";
+        QTest::newRow("mantle") << "N14"
+                                << "Мантия";
+        QTest::newRow("laced hood") << "N16"
+                                    << "Худ (со шнуровкой)";
+        QTest::newRow("static braies") << "N22"
+                                       << "Брэ, ревет";
     }
     void menuItemNamesTheGarmentOfItsWindow() {
         QFETCH(QString, item);
@@ -318,13 +322,18 @@ private slots:
     void hintsFollowTheControls_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("measurement caption")
-            << "Label20" << "Расстояние от середины колена до талии спереди";
-        QTest::newRow("heading") << "Label1" << "Введите размеры";
-        QTest::newRow("button") << "Button4" << "Сохранить";
-        QTest::newRow("notice button") << "BitBtn1" << "Прочтите !!!";
-        QTest::newRow("grid") << "DBGrid1" << "Введите Ваше имя";
-        QTest::newRow("picture") << "Image1" << "";
+        QTest::newRow("measurement caption") << "Label20"
+                                             << "Расстояние от середины колена до талии спереди";
+        QTest::newRow("heading") << "Label1"
+                                 << "Введите размеры";
+        QTest::newRow("button") << "Button4"
+                                << "Сохранить";
+        QTest::newRow("notice button") << "BitBtn1"
+                                       << "Прочтите !!!";
+        QTest::newRow("grid") << "DBGrid1"
+                              << "Введите Ваше имя";
+        QTest::newRow("picture") << "Image1"
+                                 << "";
     }
     void hintsFollowTheControls() {
         QFETCH(QString, control);
