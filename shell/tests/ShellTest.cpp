@@ -203,46 +203,58 @@ private slots:
         QCOMPARE(goneAfterTheTable, QStringList());
     }
 
-    void menuItemsShowTheirWindowOnce() {
-        start({person("Иван", {{'M', "56"}, {'E', "70"}})});
-        QSet<QWidget*> opened;
-        for (const MainMenuItem& item : mainMenuItems()) {
-            if (QString::fromUtf8(item.caption) == QLatin1String("-")) continue;
-            auto* action = main().findChild<QAction*>(QString::fromLatin1(item.name));
-            QVERIFY2(action, item.name);
-            QCOMPARE(action->text(), QString::fromUtf8(item.caption));
-            action->trigger();
-            QWidget* window = formObject(QString::fromLatin1(item.formObject));
-            QVERIFY2(window && window->isVisible(), item.name);
-            QVERIFY2(!opened.contains(window), item.name);
-            opened.insert(window);
-        }
-        QCOMPARE(opened.size(), 23);
-    }
-
-    void menuItemNamesTheGarmentOfItsWindow_data() {
+    // Each item of "&Виды выкроек" shows the window of its garment: the windows
+    // are written here as the menu's table gives them, not taken from the code.
+    void menuItemShowsItsGarment_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("garnache") << "N13"
-                                  << "Гарнаш";
-        QTest::newRow("mantle") << "N14"
-                                << "Мантия";
-        QTest::newRow("laced hood") << "N16"
-                                    << "Худ (со шнуровкой)";
-        QTest::newRow("static braies") << "N22"
-                                       << "Брэ, ревет";
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<QString>("windowCaption");
+        auto row = [](const char* item, const char* caption, const char* windowClass,
+                      const char* windowCaption) {
+            QTest::newRow(item) << item << QString::fromUtf8(caption) << windowClass
+                                << QString::fromUtf8(windowCaption);
+        };
+        row("N22", "&Ревет", "Tbre2", "Брэ, ревет");
+        row("N23", "&Брэ", "Tbre4", "Брэ");
+        row("N34", "&Порты", "Tshtani", "Порты");
+        row("N25", "&Шенс", "TShens2", "Рубаха, шенс");
+        row("N26", "&Рубаха", "Trubah", "Рубаха");
+        row("N35", "&Камиза", "Tkamiz", "Камиза (нижняя рубаха)");
+        row("N8", "&Сюрко", "TSurco2", "Сюрко");
+        row("N13", "&Гарнаш", "TMantia2", "Гарнаш");
+        row("N14", "&Мантия", "TGarnash2", "Мантия");
+        row("N21", "&Плащ", "Tcoat", "Плащ");
+        row("N12", "&Котта", "TKotta2", "Котта");
+        row("N33", "&Шапка (таблетка)", "Tcap", "Шапка (таблетка)");
+        row("N9", "&Стеганка (1)", "TSteg2", "Стеганка");
+        row("new1", "&Стеганка (2)", "Tsteg3", "Стеганка - новая модель");
+        row("N10", "&Акетон", "TAketon2", "Акетон");
+        row("N11", "С&теганные ноги", "TLeg2", "Стеганные ноги");
+        row("N17", "С&теганные набедренники", "Tshose2", "Стеганные набедренники");
+        row("N15", "&Армет", "TArmed2", "Армет");
+        row("N19", "&Стеганный чепец", "Tchepes", "Стеганный чепец");
+        row("N29", "&Стеганный ворот", "TStegVorot", "Стеганный ворот");
+        row("N16", "&Худ (1)", "THud2", "Худ (со шнуровкой)");
+        row("N28", "&Худ (2)", "Thuds", "Худ (без шнуровки)");
+        row("N18", "&Варежки", "Tvar2", "Варежки");
     }
-    void menuItemNamesTheGarmentOfItsWindow() {
+    void menuItemShowsItsGarment() {
         QFETCH(QString, item);
         QFETCH(QString, caption);
+        QFETCH(QString, windowClass);
+        QFETCH(QString, windowCaption);
         start({});
-        main().findChild<QAction*>(item)->trigger();
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        QCOMPARE(std::count_if(windows.begin(), windows.end(),
-                               [&](QWidget* window) {
-                                   return window->isVisible() && window->windowTitle() == caption;
-                               }),
-                 1);
+        auto* action = main().findChild<QAction*>(item);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        action->trigger();
+        QStringList shown;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != &main() && window->isVisible())
+                shown << shortClassName(window) + " " + window->windowTitle();
+        }
+        QCOMPARE(shown, QStringList{windowClass + " " + windowCaption});
     }
 
     void reopeningASheetKeepsItsLabels() {
