@@ -15,12 +15,12 @@ if [ "${1:-}" != "--check" ]; then
     exit 0
 fi
 
-unformatted=()
-for file in "${files[@]}"; do
-    clang-format --dry-run --Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
-done
-if [ ${#unformatted[@]} -gt 0 ]; then
+# Each file that differs yields "FILE:LINE:COLUMN: error: code should be clang-formatted".
+unformatted=$(printf '%s\0' "${files[@]}" |
+    xargs -0 -n 16 -P "$(nproc)" clang-format --dry-run --Werror 2>&1 |
+    sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: .*clang-format.*/\1/p' | sort -u || true)
+if [ -n "$unformatted" ]; then
     printf 'Not formatted by the root .clang-format (run `make format`):\n' >&2
-    printf '  %s\n' "${unformatted[@]}" >&2
+    printf '  %s\n' $unformatted >&2
     exit 1
 fi
