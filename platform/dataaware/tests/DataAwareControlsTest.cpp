@@ -1,7 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -566,22 +565,18 @@ private slots:
             persons.push_back(person(QStringLiteral("Персона %1").arg(p), {{'E', "70"}}));
         makeStore(file_, persons);
 
-        QElapsedTimer timer;
-        timer.start();
+        // How long this takes is measured in the benchmarks (GridThroughAllPersons).
         Form form(file_);
         form.focus(form.grid);
         press(Qt::Key_End, Qt::ControlModifier);
         QApplication::processEvents();
         for (int page = 0; page < 20; ++page) press(Qt::Key_PageUp);
         QApplication::processEvents();
-        const qint64 elapsed = timer.elapsed();
-        qInfo("100000 persons opened, shown and scrolled in %lld ms", elapsed);
 
         QCOMPARE(form.table.RecordCount(), 100000);
         QVERIFY(*form.table.currentRow() < 100000 - 20);
         QCOMPARE(form.name->text(), QStringLiteral("Персона %1").arg(*form.table.currentRow()));
         QVERIFY(form.grid->viewport()->findChildren<QWidget*>().isEmpty());
-        QVERIFY2(elapsed < 5000, "the grid is slow with many persons");
     }
 };
 
