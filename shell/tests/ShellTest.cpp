@@ -287,6 +287,24 @@ private slots:
         QCOMPARE(main().MeasurementText('C'), "");
     }
 
+    // «Добавить» puts the new row before the current person, not at the end,
+    // and the name grid takes the typing.
+    void addInsertsBeforeTheCurrentPerson() {
+        start({person("Иван"), person("Пётр"), person("Олег")});
+        main().ADOTable1.Next();
+        main().Button6->click();
+        QCOMPARE(main().ADOTable1.state(), TableState::Insert);
+        QCOMPARE(main().ADOTable1.RecordCount(), 4);
+        QCOMPARE(main().ADOTable1.currentRow(), std::optional<int>(1));
+        QCOMPARE(main().DBGrid1->currentIndex().row(), 1);
+        QCOMPARE(main().focusWidget(), main().DBGrid1);
+        const QAbstractItemModel* names = main().DBGrid1->model();
+        QStringList shown;
+        for (int row = 0; row < names->rowCount(); ++row)
+            shown << names->index(row, 0).data().toString();
+        QCOMPARE(shown, (QStringList{"Иван", "", "Пётр", "Олег"}));
+    }
+
     void deleteAsksByName() {
         start({person("Иван"), person("Пётр")});
         dialogs_->setAnswer(QMessageBox::Cancel);

@@ -266,6 +266,20 @@ private slots:
         QCOMPARE(form.boxE->text(), QStringLiteral("90"));
     }
 
+    // A post takes first the text a box holds and has not handed over yet.
+    void postTakesTheTextABoxStillHolds() {
+        makeThreePersons();
+        Form form(file_);
+        form.focus(form.boxE);
+        form.boxE->selectAll();
+        type(QStringLiteral("72"));
+        QCOMPARE(form.field("E"), QStringLiteral("70"));  // not yet handed over
+        form.table.Post();
+        QCOMPARE(QApplication::focusWidget(), form.boxE);
+        QCOMPARE(form.table.state(), TableState::Browse);
+        QCOMPARE(stored(QStringLiteral("E")), (QStringList{"72", "80", "90"}));
+    }
+
     void escapeInBoxRestoresItsField() {
         makeThreePersons();
         Form form(file_);
