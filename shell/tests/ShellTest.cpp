@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <memory>
 
 #include "ApplicationHint.h"
@@ -407,6 +408,13 @@ private slots:
                                           window->windowTitle() == QStringLiteral("ВНИМАНИЕ");
                                }),
                  1);
+        // The main window owns it: it stays in front of it.
+        const QWidget* notice = nullptr;
+        for (const QWidget* window : windows) {
+            if (window->objectName() == QLatin1String("Twarning2")) notice = window;
+        }
+        QVERIFY(notice);
+        QCOMPARE(notice->windowHandle()->transientParent(), main().windowHandle());
     }
 
     void exitConfirmationIgnoresEscape() {
