@@ -145,7 +145,7 @@ TForm1::TForm1() : ADOTable1(ADOConnection1), DataSource1(ADOTable1) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
-    centreWindow(this, CentreOn::Desktop);
+    centreWhenFirstShown(this, CentreOn::Desktop);
 }
 
 // The bound controls still read the table while they close, so they go before
