@@ -118,6 +118,11 @@ private slots:
         QCOMPARE(shown->mapTo(&window, QPoint(0, 0)), position);
         QVERIFY(shown->isVisible());
         QVERIFY(window.rect().contains(QRect(position, shown->size())));
+        // A label on the window colour lets the drawing under it show through.
+        if (background == Background::Window) {
+            QVERIFY(!shown->autoFillBackground());
+            return;
+        }
         const QImage painted = shown->grab().toImage();
         QVERIFY(!painted.isNull());
         QCOMPARE(painted.pixelColor(0, painted.height() - 1).name(), colourOf(background).name());
