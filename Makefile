@@ -5,7 +5,8 @@ BUILD_PACKAGES := cmake make g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsqlite3-
 # dpkg-shlibdeps (dpkg-dev) and file compute the package's dependencies.
 PACKAGE_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file
 TEST_PACKAGES  := $(PACKAGE_PACKAGES) xvfb xdotool openbox x11-xserver-utils sqlite3 \
-                  desktop-file-utils appstream poppler-utils groff-base lintian
+                  desktop-file-utils appstream poppler-utils groff-base lintian \
+                  clang-format
 FUZZ_PACKAGES  := $(BUILD_PACKAGES) clang libclang-rt-14-dev
 BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev xvfb
 
@@ -18,7 +19,7 @@ BENCH_DIR   := build/bench
 FUZZ_SECONDS := 60
 JOBS        := $(shell nproc)
 
-.PHONY: run test test-asan fuzz screenshots package bench
+.PHONY: run test test-asan fuzz screenshots package bench format
 
 run:
 	@scripts/install-packages.sh $(BUILD_PACKAGES)
@@ -79,3 +80,9 @@ bench:
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF -DTAVELIN_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
 	bench/run-benchmarks.sh $(BENCH_DIR)/bin
+
+# Every tracked C++ file formatted by the root .clang-format; `make test`
+# checks the same in its FormattingTest.
+format:
+	@scripts/install-packages.sh clang-format
+	scripts/format.sh

@@ -129,6 +129,11 @@ void summariseStore(Summary& summary) {
         summary.row("Main window open to first frame, 100,000 persons",
                     format("%.0f ms", seconds * 1e3), "≤ 1000 ms", seconds <= 1.0);
     }
+    if (summary.has("GridThroughAllPersons/100000")) {
+        const double seconds = summary["GridThroughAllPersons/100000"].seconds;
+        summary.row("Main window open, grid to the end and 20 pages back, 100,000 persons",
+                    format("%.0f ms", seconds * 1e3), "< 5000 ms", seconds < 5.0);
+    }
     if (summary.has("Post") && summary.has("BareUpdate")) {
         const double ratio = summary["Post"].seconds / summary["BareUpdate"].seconds;
         summary.row("Post of a changed row, durable",

@@ -1,11 +1,12 @@
 // The person store: opening and reading it against a plain loop over SQLite's
 // C API, the main window opened over it, a post against a bare UPDATE, and the
-// name grid scrolled through its rows.
+// name grid scrolled through its rows and taken to its end.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <array>
 #include <chrono>
@@ -133,6 +134,35 @@ void GridScroll(benchmark::State& state) {
     state.counters["pages"] = double(bar->maximum() / std::max(1, bar->pageStep()) + 1);
 }
 BENCHMARK(GridScroll)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+// The main window opened and its name grid taken to the last person and 20
+// pages back, as a user looking for someone does.
+void GridThroughAllPersons(benchmark::State& state) {
+    enterStoreFolder(int(state.range(0)));
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        auto main = std::make_unique<TForm1>();
+        main->show();
+        QCoreApplication::processEvents();
+        pressKey(main->DBGrid1, Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        for (int page = 0; page < 20; ++page) pressKey(main->DBGrid1, Qt::Key_PageUp);
+        QCoreApplication::processEvents();
+        state.SetIterationTime(secondsSince(started));
+    }
+}
+BENCHMARK(GridThroughAllPersons)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavelin::bench

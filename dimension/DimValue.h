@@ -62,10 +62,10 @@ enum class Operator { Add, Subtract, Multiply, Divide, WholeDivide };
 DimValue apply(Operator op, const DimValue& left, const DimValue& right, const Notation& notation);
 
 // The conversions a formula makes when an operation needs a number.
-double textToReal(std::string_view text, const Notation& notation);          // conversion A
-std::int32_t textToWhole(std::string_view text, const Notation& notation);   // conversion B
-std::int32_t realToWhole(double value);                                      // conversion C
-std::int64_t realToFixed(double value);                                      // conversion D
+double textToReal(std::string_view text, const Notation& notation);         // conversion A
+std::int32_t textToWhole(std::string_view text, const Notation& notation);  // conversion B
+std::int32_t realToWhole(double value);                                     // conversion C
+std::int64_t realToFixed(double value);                                     // conversion D
 
 // The text a label receives for a value.
 std::string toText(const DimValue& value, const Notation& notation);

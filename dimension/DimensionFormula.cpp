@@ -12,10 +12,10 @@ struct DimensionFormula::Node {
     enum class Type { Letter, Whole, Fixed, Text, Shown, Binary };
 
     Type type = Type::Whole;
-    char letter = 0;          // Letter
-    bool letterAsText = false;  // Letter: a direct operand of div, read by conversion B
-    std::int64_t number = 0;  // Whole: the value; Fixed: ten-thousandths
-    std::string text;         // Text: the literal; Shown: the label name
+    char letter = 0;              // Letter
+    bool letterAsText = false;    // Letter: a direct operand of div, read by conversion B
+    std::int64_t number = 0;      // Whole: the value; Fixed: ten-thousandths
+    std::string text;             // Text: the literal; Shown: the label name
     Operator op = Operator::Add;  // Binary
     int depth = 1;                // levels of the tree from this node down
     std::unique_ptr<const Node> left;
@@ -29,12 +29,26 @@ using Node = DimensionFormula::Node;
 // ---------------------------------------------------------------------------
 // Lexer.
 
-enum class TokenType { Letter, Number, Quoted, Shown, Div, Plus, Minus, Times, Slash, LeftParen, RightParen, End };
+enum class TokenType {
+    Letter,
+    Number,
+    Quoted,
+    Shown,
+    Div,
+    Plus,
+    Minus,
+    Times,
+    Slash,
+    LeftParen,
+    RightParen,
+    End
+};
 
 struct Token {
     TokenType type = TokenType::End;
     std::size_t position = 0;
-    std::string_view text;  // Letter: the letter; Number: the digits; Quoted: the content; Shown: the label name
+    std::string_view
+        text;  // Letter: the letter; Number: the digits; Quoted: the content; Shown: the label name
 };
 
 constexpr std::string_view kMeasurementLetters = "ABCDEFJKLMNOTPURXZQ";
@@ -44,7 +58,9 @@ constexpr std::string_view kMeasurementLetters = "ABCDEFJKLMNOTPURXZQ";
 constexpr int kDeepestNesting = 100;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isIdentifierStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool isIdentifierStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
 bool isIdentifierChar(char c) { return isIdentifierStart(c) || isDigit(c); }
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -53,8 +69,8 @@ public:
     explicit Lexer(std::string_view source) : source_(source) {}
 
     [[noreturn]] void fail(const std::string& what, std::size_t position) const {
-        throw FormulaSyntaxError("Formula \"" + std::string(source_) + "\": " + what + " at position " +
-                                     std::to_string(position),
+        throw FormulaSyntaxError("Formula \"" + std::string(source_) + "\": " + what +
+                                     " at position " + std::to_string(position),
                                  position);
     }
 
@@ -71,16 +87,25 @@ public:
             return token;
         };
         switch (c) {
-        case '+': return single(TokenType::Plus, 1);
-        case '-': return single(TokenType::Minus, 1);
-        case '*': return single(TokenType::Times, 1);
-        case '/': return single(TokenType::Slash, 1);
-        case '(': return single(TokenType::LeftParen, 1);
-        case ')': return single(TokenType::RightParen, 1);
-        case '"': return quoted(token);
-        default: break;
+            case '+':
+                return single(TokenType::Plus, 1);
+            case '-':
+                return single(TokenType::Minus, 1);
+            case '*':
+                return single(TokenType::Times, 1);
+            case '/':
+                return single(TokenType::Slash, 1);
+            case '(':
+                return single(TokenType::LeftParen, 1);
+            case ')':
+                return single(TokenType::RightParen, 1);
+            case '"':
+                return quoted(token);
+            default:
+                break;
         }
-        if (startsWith("\xC3\x97")) return single(TokenType::Times, 2);      // U+00D7 multiplication sign
+        if (startsWith("\xC3\x97"))
+            return single(TokenType::Times, 2);  // U+00D7 multiplication sign
         if (startsWith("\xE2\x88\x92")) return single(TokenType::Minus, 3);  // U+2212 minus sign
         if (isDigit(c)) return number(token);
         if (isIdentifierStart(c)) return word(token);
@@ -107,9 +132,11 @@ private:
             std::size_t fractionStart = pos_;
             while (pos_ < source_.size() && isDigit(source_[pos_])) ++pos_;
             if (pos_ == fractionStart) fail("digit expected after the decimal point", pos_);
-            if (pos_ - fractionStart > 4) fail("a fixed constant has at most four decimals", fractionStart);
+            if (pos_ - fractionStart > 4)
+                fail("a fixed constant has at most four decimals", fractionStart);
         }
-        if (pos_ < source_.size() && isIdentifierChar(source_[pos_])) fail("operator expected", pos_);
+        if (pos_ < source_.size() && isIdentifierChar(source_[pos_]))
+            fail("operator expected", pos_);
         token.type = TokenType::Number;
         token.text = source_.substr(start, pos_ - start);
         return token;
@@ -130,27 +157,32 @@ private:
             token.text = name;
             return token;
         }
-        fail("unknown name \"" + std::string(name) + "\" (not a measurement letter, div or shown)", start);
+        fail("unknown name \"" + std::string(name) + "\" (not a measurement letter, div or shown)",
+             start);
     }
 
     // shown(Label5) or shown(`Label5`)
     Token shown(Token token) {
         skipSpaces();
-        if (pos_ >= source_.size() || source_[pos_] != '(') fail("\"(\" expected after shown", pos_);
+        if (pos_ >= source_.size() || source_[pos_] != '(')
+            fail("\"(\" expected after shown", pos_);
         ++pos_;
         skipSpaces();
         bool backtick = pos_ < source_.size() && source_[pos_] == '`';
         if (backtick) ++pos_;
         std::size_t start = pos_;
-        if (pos_ >= source_.size() || !isIdentifierStart(source_[pos_])) fail("label name expected", pos_);
+        if (pos_ >= source_.size() || !isIdentifierStart(source_[pos_]))
+            fail("label name expected", pos_);
         while (pos_ < source_.size() && isIdentifierChar(source_[pos_])) ++pos_;
         token.text = source_.substr(start, pos_ - start);
         if (backtick) {
-            if (pos_ >= source_.size() || source_[pos_] != '`') fail("\"`\" expected after the label name", pos_);
+            if (pos_ >= source_.size() || source_[pos_] != '`')
+                fail("\"`\" expected after the label name", pos_);
             ++pos_;
         }
         skipSpaces();
-        if (pos_ >= source_.size() || source_[pos_] != ')') fail("\")\" expected after the label name", pos_);
+        if (pos_ >= source_.size() || source_[pos_] != ')')
+            fail("\")\" expected after the label name", pos_);
         ++pos_;
         token.type = TokenType::Shown;
         return token;
@@ -213,10 +245,17 @@ private:
         for (;;) {
             Operator op;
             switch (current_.type) {
-            case TokenType::Times: op = Operator::Multiply; break;
-            case TokenType::Slash: op = Operator::Divide; break;
-            case TokenType::Div: op = Operator::WholeDivide; break;
-            default: return left;
+                case TokenType::Times:
+                    op = Operator::Multiply;
+                    break;
+                case TokenType::Slash:
+                    op = Operator::Divide;
+                    break;
+                case TokenType::Div:
+                    op = Operator::WholeDivide;
+                    break;
+                default:
+                    return left;
             }
             const std::size_t position = current_.position;
             advance();
@@ -235,34 +274,39 @@ private:
         auto node = std::make_unique<Node>();
         const Token token = current_;
         switch (token.type) {
-        case TokenType::Letter:
-            node->type = Node::Type::Letter;
-            node->letter = token.text[0];
-            if (std::find(letters_.begin(), letters_.end(), node->letter) == letters_.end()) {
-                letters_.push_back(node->letter);
+            case TokenType::Letter:
+                node->type = Node::Type::Letter;
+                node->letter = token.text[0];
+                if (std::find(letters_.begin(), letters_.end(), node->letter) == letters_.end()) {
+                    letters_.push_back(node->letter);
+                }
+                break;
+            case TokenType::Number:
+                number(token, *node);
+                break;
+            case TokenType::Quoted:
+                node->type = Node::Type::Text;
+                node->text = std::string(token.text);
+                break;
+            case TokenType::Shown:
+                node->type = Node::Type::Shown;
+                node->text = std::string(token.text);
+                break;
+            case TokenType::LeftParen: {
+                if (++parentheses_ > kDeepestNesting)
+                    lexer_.fail("formula nested too deeply", token.position);
+                advance();
+                std::unique_ptr<Node> inner = sum();
+                if (current_.type != TokenType::RightParen)
+                    lexer_.fail("\")\" expected", current_.position);
+                advance();
+                --parentheses_;
+                return inner;
             }
-            break;
-        case TokenType::Number: number(token, *node); break;
-        case TokenType::Quoted:
-            node->type = Node::Type::Text;
-            node->text = std::string(token.text);
-            break;
-        case TokenType::Shown:
-            node->type = Node::Type::Shown;
-            node->text = std::string(token.text);
-            break;
-        case TokenType::LeftParen: {
-            if (++parentheses_ > kDeepestNesting)
-                lexer_.fail("formula nested too deeply", token.position);
-            advance();
-            std::unique_ptr<Node> inner = sum();
-            if (current_.type != TokenType::RightParen) lexer_.fail("\")\" expected", current_.position);
-            advance();
-            --parentheses_;
-            return inner;
-        }
-        case TokenType::End: lexer_.fail("operand expected, found the end of the formula", token.position);
-        default: lexer_.fail("operand expected", token.position);
+            case TokenType::End:
+                lexer_.fail("operand expected, found the end of the formula", token.position);
+            default:
+                lexer_.fail("operand expected", token.position);
         }
         advance();
         return node;
@@ -302,20 +346,24 @@ private:
 
 DimValue evaluateNode(const Node& node, FormulaInputs& inputs, const Notation& notation) {
     switch (node.type) {
-    case Node::Type::Letter: {
-        std::string text = inputs.measurementText(node.letter);
-        if (node.letterAsText) return DimValue::text(std::move(text));
-        return DimValue::real(textToReal(text, notation));
-    }
-    case Node::Type::Whole: return DimValue::whole(static_cast<std::int32_t>(node.number));
-    case Node::Type::Fixed: return DimValue::fixed(node.number);
-    case Node::Type::Text: return DimValue::text(node.text);
-    case Node::Type::Shown: return DimValue::text(inputs.shownText(node.text));
-    case Node::Type::Binary: {
-        DimValue left = evaluateNode(*node.left, inputs, notation);
-        DimValue right = evaluateNode(*node.right, inputs, notation);
-        return apply(node.op, left, right, notation);
-    }
+        case Node::Type::Letter: {
+            std::string text = inputs.measurementText(node.letter);
+            if (node.letterAsText) return DimValue::text(std::move(text));
+            return DimValue::real(textToReal(text, notation));
+        }
+        case Node::Type::Whole:
+            return DimValue::whole(static_cast<std::int32_t>(node.number));
+        case Node::Type::Fixed:
+            return DimValue::fixed(node.number);
+        case Node::Type::Text:
+            return DimValue::text(node.text);
+        case Node::Type::Shown:
+            return DimValue::text(inputs.shownText(node.text));
+        case Node::Type::Binary: {
+            DimValue left = evaluateNode(*node.left, inputs, notation);
+            DimValue right = evaluateNode(*node.right, inputs, notation);
+            return apply(node.op, left, right, notation);
+        }
     }
     return DimValue::whole(0);
 }
@@ -332,7 +380,8 @@ DimensionFormula DimensionFormula::parse(std::string_view source) {
 }
 
 DimValue DimensionFormula::evaluate(FormulaInputs& inputs, const Notation& notation) const {
-    if (!root_) throw std::logic_error("DimensionFormula::evaluate on a formula that was not parsed");
+    if (!root_)
+        throw std::logic_error("DimensionFormula::evaluate on a formula that was not parsed");
     return evaluateNode(*root_, inputs, notation);
 }
 

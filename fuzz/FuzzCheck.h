@@ -1,7 +1,7 @@
 #pragma once
 
-// What the fuzz targets share: the two notations every text is tried in, the
-// messages a conversion failure may carry, and how a broken property is reported.
+// What the fuzz targets share: the two notations every text is tried in and how a broken property
+// is reported.
 
 #include <array>
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "ConversionMessages.h"
 #include "DimValue.h"
 
 namespace tavelin::fuzz {
@@ -16,47 +17,10 @@ namespace tavelin::fuzz {
 // A decimal comma with no-break-space groups, and a decimal point with comma groups.
 inline const std::array<Notation, 2> notations{{{",", "\xC2\xA0"}, {".", ","}}};
 
-inline constexpr std::string_view kStringToDouble =
-    "Could not convert variant of type (String) into type (Double)";
-inline constexpr std::string_view kStringToDoubleOverflow =
-    "Overflow while converting variant of type (String) into type (Double)";
-inline constexpr std::string_view kStringToBoolean =
-    "Could not convert variant of type (String) into type (Boolean)";
-inline constexpr std::string_view kStringToIntegerOverflow =
-    "Overflow while converting variant of type (String) into type (Integer)";
-inline constexpr std::string_view kStringToCurrency =
-    "Could not convert variant of type (String) into type (Currency)";
-inline constexpr std::string_view kStringToCurrencyOverflow =
-    "Overflow while converting variant of type (String) into type (Currency)";
-inline constexpr std::string_view kDoubleToCurrencyOverflow =
-    "Overflow while converting variant of type (Double) into type (Currency)";
-inline constexpr std::string_view kCurrencyToIntegerOverflow =
-    "Overflow while converting variant of type (Currency) into type (Integer)";
-inline constexpr std::string_view kRangeCheck = "Range check error";
-inline constexpr std::string_view kFloatOverflow = "Floating point overflow";
-inline constexpr std::string_view kFloatDivisionByZero = "Floating point division by zero";
-inline constexpr std::string_view kInvalidFloatOperation = "Invalid floating point operation";
-inline constexpr std::string_view kDivisionByZero = "Division by zero";
-inline constexpr std::string_view kIntegerOverflow = "Integer overflow";
-
-// Every message the arithmetic raises; the user sees nothing else from a formula.
-inline constexpr std::array<std::string_view, 14> knownFailures{kStringToDouble,
-                                                                kStringToDoubleOverflow,
-                                                                kStringToBoolean,
-                                                                kStringToIntegerOverflow,
-                                                                kStringToCurrency,
-                                                                kStringToCurrencyOverflow,
-                                                                kDoubleToCurrencyOverflow,
-                                                                kCurrencyToIntegerOverflow,
-                                                                kRangeCheck,
-                                                                kFloatOverflow,
-                                                                kFloatDivisionByZero,
-                                                                kInvalidFloatOperation,
-                                                                kDivisionByZero,
-                                                                kIntegerOverflow};
+namespace messages = conversionMessages;
 
 inline bool isKnownFailure(std::string_view message) {
-    for (std::string_view known : knownFailures) {
+    for (std::string_view known : messages::all) {
         if (message == known) return true;
     }
     return false;

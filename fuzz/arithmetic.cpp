@@ -113,7 +113,7 @@ Converted<std::int32_t> asWhole(const DimValue& value, const Notation& notation)
             const Int128 whole = fixedToWhole(value.asFixed());
             if (whole < std::numeric_limits<std::int32_t>::min() ||
                 whole > std::numeric_limits<std::int32_t>::max()) {
-                return std::string(kCurrencyToIntegerOverflow);
+                return std::string(messages::currencyToIntegerOverflow);
             }
             return std::int32_t(whole);
         }
@@ -128,13 +128,14 @@ Converted<std::int64_t> asFixed(const DimValue& value, const Notation& notation)
             const auto real =
                 converted<double>([&] { return textToReal(value.asText(), notation); });
             if (const auto* failure = std::get_if<std::string>(&real)) {
-                return std::string(*failure == kStringToDouble ? kStringToCurrency
-                                                               : kStringToCurrencyOverflow);
+                return std::string(*failure == messages::stringToDouble
+                                       ? messages::stringToCurrency
+                                       : messages::stringToCurrencyOverflow);
             }
             const auto count =
                 converted<std::int64_t>([&] { return realToFixed(std::get<double>(real)); });
             if (std::holds_alternative<std::string>(count))
-                return std::string(kStringToCurrencyOverflow);
+                return std::string(messages::stringToCurrencyOverflow);
             return count;
         }
         case Kind::Whole:
@@ -179,12 +180,12 @@ void checkWholeDivide(const DimValue& result, const std::string& failure, const 
     const std::int64_t dividend = std::get<std::int32_t>(a);
     const std::int64_t divisor = std::get<std::int32_t>(b);
     if (divisor == 0) {
-        require(failure == kDivisionByZero, "div by zero fails", what + ": " + failure);
+        require(failure == messages::divisionByZero, "div by zero fails", what + ": " + failure);
         return;
     }
     const std::int64_t quotient = dividend / divisor;  // truncated toward zero
     if (quotient > std::numeric_limits<std::int32_t>::max()) {
-        require(failure == kIntegerOverflow, "a div past the 32-bit range fails", what);
+        require(failure == messages::integerOverflow, "a div past the 32-bit range fails", what);
         return;
     }
     require(failure.empty() && result.kind() == Kind::Whole && result.asWhole() == quotient,

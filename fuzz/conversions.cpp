@@ -45,8 +45,9 @@ void checkWritingRoundTrip(double value, const Notation& notation) {
     const double expected = roundedTo15Digits(value);
     if (std::isinf(expected)) {
         // 15 digits of the largest doubles lie beyond the double range.
-        require(failureOf([&] { textToReal(written, notation); }) == kStringToDoubleOverflow,
-                "a written number past the double range fails with the overflow", written);
+        require(
+            failureOf([&] { textToReal(written, notation); }) == messages::stringToDoubleOverflow,
+            "a written number past the double range fails with the overflow", written);
         return;
     }
     double reread = 0;
@@ -67,7 +68,7 @@ void checkRealToWhole(double value) {
         require(failure.empty() && whole == nearest, "conversion C rounds halves to even",
                 std::to_string(value));
     } else {
-        require(failure == kRangeCheck, "conversion C fails past the 32-bit range",
+        require(failure == messages::rangeCheck, "conversion C fails past the 32-bit range",
                 std::to_string(value));
     }
 }
@@ -82,27 +83,27 @@ void checkRealToFixed(double value) {
         require(failure.empty() && static_cast<long double>(count) == nearest,
                 "conversion D rounds to a ten-thousandth, halves to even", std::to_string(value));
     } else {
-        require(failure == kDoubleToCurrencyOverflow, "conversion D fails past the fixed range",
-                std::to_string(value));
+        require(failure == messages::doubleToCurrencyOverflow,
+                "conversion D fails past the fixed range", std::to_string(value));
     }
 }
 
 void checkText(std::string_view text, const Notation& notation) {
     std::optional<double> real;
     const std::string realFailure = failureOf([&] { real = textToReal(text, notation); });
-    require(realFailure.empty() || realFailure == kStringToDouble ||
-                realFailure == kStringToDoubleOverflow,
+    require(realFailure.empty() || realFailure == messages::stringToDouble ||
+                realFailure == messages::stringToDoubleOverflow,
             "conversion A fails with a Double message", printable(text) + ": " + realFailure);
 
     std::optional<std::int32_t> whole;
     const std::string wholeFailure = failureOf([&] { whole = textToWhole(text, notation); });
-    require(wholeFailure.empty() || wholeFailure == kStringToBoolean ||
-                wholeFailure == kStringToIntegerOverflow,
+    require(wholeFailure.empty() || wholeFailure == messages::stringToBoolean ||
+                wholeFailure == messages::stringToIntegerOverflow,
             "conversion B fails with the Boolean or Integer message",
             printable(text) + ": " + wholeFailure);
 
-    if (realFailure == kStringToDoubleOverflow) {
-        require(wholeFailure == kStringToIntegerOverflow,
+    if (realFailure == messages::stringToDoubleOverflow) {
+        require(wholeFailure == messages::stringToIntegerOverflow,
                 "a number past the double range is past the 32-bit range too", printable(text));
     }
     if (whole) {
@@ -120,7 +121,7 @@ void checkText(std::string_view text, const Notation& notation) {
                 "conversion B rounds the number conversion A reads, halves to even",
                 printable(text));
     } else {
-        require(wholeFailure == kStringToIntegerOverflow,
+        require(wholeFailure == messages::stringToIntegerOverflow,
                 "conversion B fails past the 32-bit range", printable(text));
     }
     checkWritingRoundTrip(*real, notation);

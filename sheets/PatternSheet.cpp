@@ -19,10 +19,6 @@
 namespace tavelin {
 namespace {
 
-constexpr int labelHeight = 13;
-// An empty dimension label keeps the width of a single blank: a dot on the drawing.
-constexpr int emptyLabelWidth = 3;
-
 // Paper keeps its colours on every desktop palette: the text always, the
 // background where the label has one of its own (the window background lets
 // the drawing show through).
@@ -48,7 +44,7 @@ QAccessibleInterface* sheetAccessible(const QString& className, QObject* object)
 
 void fitToText(QLabel* label) {
     const int width = label->fontMetrics().horizontalAdvance(label->text());
-    label->resize(std::max(width, emptyLabelWidth), labelHeight);
+    label->resize(std::max(width, emptyDimensionLabelWidth), dimensionLabelHeight);
 }
 
 }  // namespace

@@ -28,29 +28,10 @@ namespace tavelin {
 
 const std::vector<const SheetDescription*>& sheetDescriptions() {
     static const std::vector<const SheetDescription*> sheets{
-        &breSheet,
-        &bresSheet,
-        &porti2Sheet,
-        &shensSheet,
-        &rubahaSheet,
-        &kamiz2Sheet,
-        &SurcoSheet,
-        &MantiaSheet,
-        &GarnashSheet,
-        &reincoatSheet,
-        &kottaSheet,
-        &cap2Sheet,
-        &StegSheet,
-        &StegsSheet,
-        &AketonSheet,
-        &LegSheet,
-        &shoseSheet,
-        &ArmedSheet,
-        &chepecSheet,
-        &StegVorot2Sheet,
-        &HudSheet,
-        &Hud3Sheet,
-        &varegkiSheet,
+        &breSheet,    &bresSheet,       &porti2Sheet,  &shensSheet,    &rubahaSheet,  &kamiz2Sheet,
+        &SurcoSheet,  &MantiaSheet,     &GarnashSheet, &reincoatSheet, &kottaSheet,   &cap2Sheet,
+        &StegSheet,   &StegsSheet,      &AketonSheet,  &LegSheet,      &shoseSheet,   &ArmedSheet,
+        &chepecSheet, &StegVorot2Sheet, &HudSheet,     &Hud3Sheet,     &varegkiSheet,
     };
     return sheets;
 }

@@ -31,6 +31,12 @@ struct PanelDescription {
     QRect area;
 };
 
+// A dimension label is as wide as its text and 13 pixels high, on the window
+// and on the printed page; an empty one keeps the width of a single blank: a
+// dot on the drawing.
+inline constexpr int dimensionLabelHeight = 13;
+inline constexpr int emptyDimensionLabelWidth = 3;
+
 struct DimensionLabelDescription {
     std::string_view name;
     QPoint position;
@@ -86,7 +92,7 @@ struct SheetDescription {
     ButtonDescription close;
     std::optional<PhotoButtonDescription> photo = {};
     std::vector<std::string_view> resetList = {};  // the labels reset empties, in order
-    SheetPiecesDescription pieces = {};             // the garment's pieces at true size
+    SheetPiecesDescription pieces = {};            // the garment's pieces at true size
 };
 
 }  // namespace tavelin

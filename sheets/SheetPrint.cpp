@@ -27,10 +27,6 @@ constexpr qreal marginMillimetres = 15;
 constexpr qreal millimetresPerInch = 25.4;
 constexpr qreal pointsPerInch = 72;
 
-// The window's own label geometry: 13 pixels high, a blank wide when empty.
-constexpr int labelHeight = 13;
-constexpr int emptyLabelWidth = 3;
-
 // Below this the labels of the drawing become hard to read on paper, so the
 // table's type shrinks first.
 constexpr qreal smallestMillimetresPerPixel = 0.22;
@@ -64,7 +60,8 @@ QRectF wrappedText(const QFont& font, QPointF topLeft, qreal width, const QStrin
 
 QRectF labelRect(const DimensionLabelDescription& label, const QString& text) {
     const qreal width = QFontMetricsF(windowFont()).horizontalAdvance(text);
-    return {QPointF(label.position), QSizeF(std::max<qreal>(width, emptyLabelWidth), labelHeight)};
+    return {QPointF(label.position),
+            QSizeF(std::max<qreal>(width, emptyDimensionLabelWidth), dimensionLabelHeight)};
 }
 
 QRectF noteRect(const NoteDescription& note) {

@@ -26,7 +26,6 @@ struct MainMenuItem {
     const char* path;        // the submenus it lies in, separated by "/"
     const char* name;        // the component, e.g. "N22"
     const char* caption;     // "-" for a separator
-    const char* handler;     // e.g. "N22Click"
     const char* formObject;  // the window shown, e.g. "bre2"
 };
 

@@ -116,7 +116,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     OKButton->setDefault(true);
     setHint(OKButton, QStringLiteral("Закрыть"));
     connect(OKButton, &QPushButton::clicked, this, guarded([this] { OKButtonClick(); }));
-    centreWindow(this, CentreOn::Screen);
+    centreWhenFirstShown(this, CentreOn::Screen);
 }
 
 void TAboutBox::OKButtonClick() { accept(); }

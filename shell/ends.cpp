@@ -38,7 +38,7 @@ TAboutBox1::TAboutBox1(QWidget* owner) : QDialog(owner) {
     Button1->setGeometry(160, 76, 75, 25);
     Button1->setFont(windowFont(11, true));
     connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
-    centreWindow(this, CentreOn::Screen);
+    centreWhenFirstShown(this, CentreOn::Screen);
 }
 
 void TAboutBox1::OKButtonClick() {

@@ -172,6 +172,13 @@ private slots:
         callCompanionEntry(entry, 0);
         QCOMPARE(topLevelsNamed(className).size(), 1);
         QVERIFY(first->isVisible());
+
+        // Called while it is minimised: it comes back.
+        first->setWindowState(first->windowState() | Qt::WindowMinimized);
+        QVERIFY(first->isMinimized());
+        callCompanionEntry(entry, 0);
+        QVERIFY(!first->isMinimized());
+        QVERIFY(first->isVisible());
     }
 
     void windowIsCentredOnceThenKeepsItsPlace_data() { windowTable(); }

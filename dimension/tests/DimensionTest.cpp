@@ -1,8 +1,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
-
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
@@ -18,8 +18,10 @@ const Notation russian{",", "\xC2\xA0"};  // comma, no-break space
 const Notation english{".", ","};
 const Notation narrowGroups{",", "\xE2\x80\xAF"};  // comma, narrow no-break space
 
-const QString doubleFailure = QStringLiteral("Could not convert variant of type (String) into type (Double)");
-const QString booleanFailure = QStringLiteral("Could not convert variant of type (String) into type (Boolean)");
+const QString doubleFailure =
+    QStringLiteral("Could not convert variant of type (String) into type (Double)");
+const QString booleanFailure =
+    QStringLiteral("Could not convert variant of type (String) into type (Boolean)");
 const QString integerOverflow =
     QStringLiteral("Overflow while converting variant of type (String) into type (Integer)");
 const QString doubleOverflow =
@@ -43,8 +45,10 @@ public:
             Q_ASSERT(equals > 0);
             std::string key = entry.left(equals).toStdString();
             std::string value = entry.mid(equals + 1).toStdString();
-            if (key.size() == 1) boxes_[key[0]] = value;
-            else labels_[key] = value;
+            if (key.size() == 1)
+                boxes_[key[0]] = value;
+            else
+                labels_[key] = value;
         }
     }
 
@@ -88,10 +92,14 @@ QString run(const QString& formula, const QString& boxes, const Notation& notati
 DimValue valueOf(const QString& text) {
     const QString body = text.mid(2);
     switch (text.at(0).toLatin1()) {
-    case 't': return DimValue::text(body.toStdString());
-    case 'w': return DimValue::whole(body.toInt());
-    case 'r': return DimValue::real(body.toDouble());
-    case 'f': return DimValue::fixed(body.toLongLong());
+        case 't':
+            return DimValue::text(body.toStdString());
+        case 'w':
+            return DimValue::whole(body.toInt());
+        case 'r':
+            return DimValue::real(body.toDouble());
+        case 'f':
+            return DimValue::fixed(body.toLongLong());
     }
     qFatal("bad value text");
 }
@@ -106,10 +114,21 @@ Operator operatorOf(const QString& name) {
 
 QString kindOf(const DimValue& value) { return QString::fromLatin1(kindName(value.kind())); }
 
+// A value as a cell of a test table.
+struct Written {
+    DimValue value = DimValue::whole(0);
+};
+
+// A conversion run by the test, not while its table is built.
+using Conversion = std::function<qint64()>;
+
 const QString nbsp = QString(QChar(0x00A0));
 const QString nnbsp = QString(QChar(0x202F));
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Written)
+Q_DECLARE_METATYPE(Conversion)
 
 class DimensionTest : public QObject {
     Q_OBJECT
@@ -156,7 +175,11 @@ private slots:
         row("read back", "L + shown(Label5) + shown(Label5)", "L=44|Label5=78,75", false, "201,5");
         // A letter alone is written as a real.
         row("letter alone", "M", "M=56,50", false, "56,5");
-        row("L / 2 - (M div 6)", "L / 2 − (M div 6)", "L=44|M=55", false, "13");
+        // The document's signs and the ASCII ones, spaced or not.
+        row("L / 2 − (M div 6)", "L / 2 − (M div 6)", "L=44|M=55", false, "13");
+        row("L / 2 - (M div 6)", "L / 2 - (M div 6)", "L=44|M=55", false, "13");
+        row("2 × L", "2 × L", "L=44", false, "88");
+        row("2*L", "2*L", "L=44", false, "88");
         row("J + K adds", "J + K", "J=60,5|K=18,25", false, "78,75");
         // Conversion A.
         row("A exponent", "M + 0", "M=5,6E1", false, "56");
@@ -169,6 +192,8 @@ private slots:
         row("A no exponent digits", "M + 0", "M=1E", true, doubleFailure);
         row("A blanks only", "M + 0", "M=   ", true, doubleFailure);
         row("A text", "M + 0", "M=abc", true, doubleFailure);
+        row("A tabs around", "M + 0", "M=\t70\t", false, "70");
+        row("A tab only", "M + 0", "M=\t", true, doubleFailure);
         row("A inf is no number", "M + 0", "M=inf", true, doubleFailure);
         row("A beyond double", "M / 3", "M=1E400", true, doubleOverflow);
         row("A below double", "M + 1", "M=1E-400", false, "1");
@@ -198,7 +223,17 @@ private slots:
         row("B smallest", "M div 1", "M=-2147483648", false, "-2147483648");
         row("B just beyond", "M div 1", "M=2147483647,5", true, integerOverflow);
         row("B beyond double", "M div 1", "M=1E400", true, integerOverflow);
+        // The right operand of div is read by conversion B too, not by A and C.
         row("B right operand", "60 div M", "M=7", false, "8");
+        row("B right operand hex", "120 div M", "M=$3C", false, "2");
+        row("B right operand truth", "60 div M", "M=true", false, "60");
+        row("B right operand empty", "60 div M", "", true, booleanFailure);
+        row("B tab before", "M div 1", "M=\t60", false, "60");
+        row("B tab before hex", "M div 1", "M=\t$3C", true, booleanFailure);
+        row("B lower-case hex", "M div 1", "M=$fa", false, "250");
+        row("B lower-case hex after 0x", "M div 1", "M=0xde", false, "222");
+        row("B mixed-case hex", "M div 1", "M=xFf", false, "255");
+        row("B hex past f", "M div 1", "M=$fg", true, booleanFailure);
         // Conversion C: a real where a whole is needed.
         row("C half even", "(M / 2) div 1", "M=5", false, "2");
         row("C range", "(M / 1) div 1", "M=3000000000", true, "Range check error");
@@ -209,6 +244,15 @@ private slots:
         row("divide by zero", "M / 0", "M=5", true, "Floating point division by zero");
         row("zero by zero", "M / 0", "M=0", true, "Invalid floating point operation");
         row("div by zero", "M div 0", "M=5", true, "Division by zero");
+        row("div overflow", "(M div 1) div (0 - 1)", "M=-2147483648", true, "Integer overflow");
+        // A fixed divided by a real zero fails as the floating-point unit does.
+        row("fixed by real zero", "1.5 / M", "M=0", true, "Floating point division by zero");
+        row("fixed zero by real zero", "(1.5 - 1.5) / M", "M=0", true,
+            "Invalid floating point operation");
+        row("fixed by fixed zero", "1.5 / (1.5 - 1.5)", "", true,
+            "Floating point division by zero");
+        row("real by fixed zero", "M / (1.5 - 1.5)", "M=3", true,
+            "Floating point division by zero");
         // Whole rule with overflow falling back to real.
         row("whole + overflow", "2147483647 + 1", "", false, "2147483648");
         row("whole * overflow", "60000 * 60000", "", false, "3600000000");
@@ -233,14 +277,16 @@ private slots:
         // Texts.
         row("quoted", "\"80-100\"", "", false, "80-100");
         row("texts join", "\"12\" + \"3\"", "", false, "123");
-        row("shown texts join", "shown(Label5) + shown(`Label5`)", "Label5=78,75", false, "78,7578,75");
+        row("shown texts join", "shown(Label5) + shown(`Label5`)", "Label5=78,75", false,
+            "78,7578,75");
         row("texts subtract", "\"12\" - \"3\"", "", false, "9");
         row("text + whole", "\"12\" + 3", "", false, "15");
         row("empty label", "L + shown(Label5)", "L=44", true, doubleFailure);
         // Formulas of the sheets, pasted verbatim.
-        row("verbatim total top", "(M div 3) × 2 + L × 2 − M + U + 16", "M=56|L=44|U=30", false, "114");
-        row("verbatim span", "(M div 3) + (L / 2 − (M div 6)) × 2 + (J + K) × 2", "M=56|L=44|J=60|K=18",
-            false, "200");
+        row("verbatim total top", "(M div 3) × 2 + L × 2 − M + U + 16", "M=56|L=44|U=30", false,
+            "114");
+        row("verbatim span", "(M div 3) + (L / 2 − (M div 6)) × 2 + (J + K) × 2",
+            "M=56|L=44|J=60|K=18", false, "200");
         row("verbatim hem", "2 × (L − M / 2) + M + L", "M=56|L=44", false, "132");
         row("verbatim hood", "(L − M / 2) / 2 + 10", "M=57|L=44", false, "17,75");
         row("verbatim roll", "M + 8.5", "M=56,25", false, "64,75");
@@ -265,13 +311,15 @@ private slots:
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("boxes");
+        QTest::addColumn<bool>("fails");
         QTest::addColumn<QString>("expected");
 
-        auto row = [](const char* name, const Notation& notation, const char* formula, const QString& boxes,
-                      const QString& expected) {
+        auto row = [](const char* name, const Notation& notation, const char* formula,
+                      const QString& boxes, const QString& expected) {
             QTest::newRow(name) << QString::fromStdString(notation.decimalSeparator)
-                                << QString::fromStdString(notation.groupSeparator) << QString::fromUtf8(formula)
-                                << boxes << expected;
+                                << QString::fromStdString(notation.groupSeparator)
+                                << QString::fromUtf8(formula) << boxes
+                                << expected.startsWith(QLatin1String("Could not")) << expected;
         };
         row("dot / 3", english, "M / 3", "M=55", "18.3333333333333");
         row("dot letter", english, "M", "M=56.50", "56.5");
@@ -297,21 +345,30 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QString, formula);
         QFETCH(QString, boxes);
+        QFETCH(bool, fails);
         QFETCH(QString, expected);
         Notation notation{decimal.toStdString(), group.toStdString()};
         bool failed = false;
         QCOMPARE(run(formula, boxes, notation, &failed), expected);
+        QCOMPARE(failed, fails);
     }
 
     // ToText for every kind, with a comma as decimal separator.
     void writing_data() {
-        QTest::addColumn<QString>("value");
+        QTest::addColumn<Written>("value");
+        QTest::addColumn<bool>("dot");
         QTest::addColumn<QString>("expected");
         auto row = [](const char* name, const DimValue& value, const QString& expected) {
-            QTest::newRow(name) << QString::fromStdString(std::string(kindName(value.kind())) + ":") +
-                                       QString::fromStdString(toText(value, russian))
-                                << QString::fromStdString(std::string(kindName(value.kind())) + ":") + expected;
+            QTest::newRow(name) << Written{value} << false << expected;
         };
+        auto dotRow = [](const char* name, const DimValue& value, const QString& expected) {
+            QTest::newRow(name) << Written{value} << true << expected;
+        };
+        dotRow("dot real", DimValue::real(45.5), "45.5");
+        dotRow("dot exponent form", DimValue::real(1500000000000010.0), "1.50000000000001E15");
+        dotRow("dot fixed", DimValue::fixed(645000), "64.5");
+        dotRow("dot whole, no grouping", DimValue::whole(1234567), "1234567");
+        dotRow("dot small", DimValue::real(0.00012345), "0.00012345");
         row("text", DimValue::text("80-100"), "80-100");
         row("text empty", DimValue::text(""), "");
         row("text kept", DimValue::text(" 7,50 "), " 7,50 ");
@@ -351,21 +408,17 @@ private slots:
         row("fixed four decimals", DimValue::fixed(12345), "1,2345");
         row("fixed trailing zero", DimValue::fixed(12340), "1,234");
         row("fixed zero", DimValue::fixed(0), "0");
-        row("fixed max", DimValue::fixed(std::numeric_limits<std::int64_t>::max()), "922337203685477,5807");
-        row("fixed min", DimValue::fixed(std::numeric_limits<std::int64_t>::min()), "-922337203685477,5808");
+        row("fixed max", DimValue::fixed(std::numeric_limits<std::int64_t>::max()),
+            "922337203685477,5807");
+        row("fixed min", DimValue::fixed(std::numeric_limits<std::int64_t>::min()),
+            "-922337203685477,5808");
     }
 
     void writing() {
-        QFETCH(QString, value);
+        QFETCH(Written, value);
+        QFETCH(bool, dot);
         QFETCH(QString, expected);
-        QCOMPARE(value, expected);
-    }
-
-    void writingWithDot() {
-        QCOMPARE(toText(DimValue::real(45.5), english), std::string("45.5"));
-        QCOMPARE(toText(DimValue::real(1500000000000010.0), english), std::string("1.50000000000001E15"));
-        QCOMPARE(toText(DimValue::fixed(645000), english), std::string("64.5"));
-        QCOMPARE(toText(DimValue::whole(1234567), english), std::string("1234567"));
+        QCOMPARE(QString::fromStdString(toText(value.value, dot ? english : russian)), expected);
     }
 
     // The kind of a result, by the kinds of the operands.
@@ -375,7 +428,8 @@ private slots:
         QTest::addColumn<QString>("right");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
-        auto row = [](const char* left, const char* op, const char* right, const char* kind, const char* text) {
+        auto row = [](const char* left, const char* op, const char* right, const char* kind,
+                      const char* text) {
             QTest::newRow((QString::fromUtf8(left) + " " + op + " " + right).toUtf8().constData())
                 << QString::fromUtf8(left) << QString::fromUtf8(op) << QString::fromUtf8(right)
                 << QString::fromUtf8(kind) << QString::fromUtf8(text);
@@ -423,7 +477,8 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, text);
         auto parse = [](QString text) {
-            if (text.startsWith(QLatin1String("r:"))) text.replace(QLatin1Char(','), QLatin1Char('.'));
+            if (text.startsWith(QLatin1String("r:")))
+                text.replace(QLatin1Char(','), QLatin1Char('.'));
             return valueOf(text);
         };
         DimValue result = apply(operatorOf(op), parse(left), parse(right), russian);
@@ -431,38 +486,123 @@ private slots:
         QCOMPARE(QString::fromStdString(toText(result, russian)), text);
     }
 
-    void conversions() {
-        QVERIFY(textToReal("56,5", russian) == 56.5);
-        QCOMPARE(textToWhole("56,5", russian), 56);
-        QCOMPARE(textToWhole("57,5", russian), 58);
-        QCOMPARE(realToWhole(2.5), 2);
-        QCOMPARE(realToWhole(3.5), 4);
-        QCOMPARE(realToWhole(-2.5), -2);
-        QCOMPARE(realToWhole(-3.5), -4);
-        QCOMPARE(realToWhole(2147483647.4), 2147483647);
-        QVERIFY_THROWS_EXCEPTION(ConversionFailure, realToWhole(2147483647.5));
-        QVERIFY_THROWS_EXCEPTION(ConversionFailure, realToWhole(std::nan("")));
-        QCOMPARE(realToFixed(1.5), std::int64_t(15000));
-        QCOMPARE(realToFixed(0.03125), std::int64_t(312));    // 312.5 ten-thousandths, half to even
-        QCOMPARE(realToFixed(-0.03125), std::int64_t(-312));
-        QCOMPARE(realToFixed(922337203685477.0), std::int64_t(9223372036854770000));
+    // Conversions B, C and D round halves to even.
+    void halvesToEven_data() {
+        QTest::addColumn<Conversion>("conversion");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("B 56,5") << Conversion([] { return qint64(textToWhole("56,5", russian)); })
+                                << 56ll;
+        QTest::newRow("B 57,5") << Conversion([] { return qint64(textToWhole("57,5", russian)); })
+                                << 58ll;
+        QTest::newRow("C 2.5") << Conversion([] { return qint64(realToWhole(2.5)); }) << 2ll;
+        QTest::newRow("C 3.5") << Conversion([] { return qint64(realToWhole(3.5)); }) << 4ll;
+        QTest::newRow("C -2.5") << Conversion([] { return qint64(realToWhole(-2.5)); }) << -2ll;
+        QTest::newRow("C -3.5") << Conversion([] { return qint64(realToWhole(-3.5)); }) << -4ll;
+        QTest::newRow("D 1.5") << Conversion([] { return qint64(realToFixed(1.5)); }) << 15000ll;
+        // 312.5 ten-thousandths.
+        QTest::newRow("D 0.03125")
+            << Conversion([] { return qint64(realToFixed(0.03125)); }) << 312ll;
+        QTest::newRow("D -0.03125")
+            << Conversion([] { return qint64(realToFixed(-0.03125)); }) << -312ll;
+    }
+    void halvesToEven() {
+        QFETCH(Conversion, conversion);
+        QFETCH(qint64, expected);
+        QCOMPARE(conversion(), expected);
+    }
+
+    // The last values inside the whole and fixed ranges, and the first outside.
+    void rangeEdges_data() {
+        QTest::addColumn<Conversion>("conversion");
+        QTest::addColumn<qint64>("expected");
+        QTest::addColumn<QString>("failure");
+        const qint64 topCount = std::numeric_limits<qint64>::max();
+        const qint64 bottomCount = std::numeric_limits<qint64>::min();
+        const double fixedTop = 922337203685477.5;  // the largest double of the fixed range
+        auto row = [](const char* name, Conversion conversion, qint64 expected) {
+            QTest::newRow(name) << conversion << expected << QString();
+        };
+        auto failing = [](const char* name, Conversion conversion, const QString& failure) {
+            QTest::newRow(name) << conversion << qint64(0) << failure;
+        };
+        row(
+            "C top", [] { return qint64(realToWhole(2147483647.4)); }, 2147483647);
+        failing(
+            "C past the top", [] { return qint64(realToWhole(2147483647.5)); },
+            "Range check error");
+        row(
+            "C bottom", [] { return qint64(realToWhole(-2147483648.4)); }, -2147483648ll);
+        failing(
+            "C past the bottom", [] { return qint64(realToWhole(-2147483648.6)); },
+            "Range check error");
+        failing(
+            "C not a number", [] { return qint64(realToWhole(std::nan(""))); },
+            "Range check error");
+        row(
+            "D top", [=] { return realToFixed(fixedTop); }, 9223372036854775000ll);
+        failing(
+            "D past the top", [=] { return realToFixed(std::nextafter(fixedTop, 1e300)); },
+            realCurrencyOverflow);
+        row(
+            "D bottom", [=] { return realToFixed(-fixedTop); }, -9223372036854775000ll);
+        failing(
+            "D past the bottom", [=] { return realToFixed(std::nextafter(-fixedTop, -1e300)); },
+            realCurrencyOverflow);
+        failing(
+            "D far past", [] { return realToFixed(1e16); }, realCurrencyOverflow);
+        // A fixed product that lands exactly on 2^63 lies outside; one below it is the top.
+        auto product = [](qint64 count, double real) {
+            return Conversion([=] {
+                return apply(Operator::Multiply, DimValue::fixed(count), DimValue::real(real),
+                             russian)
+                    .asFixed();
+            });
+        };
+        row("fixed product top", product(topCount / 2, 2), topCount - 1);
+        failing("fixed product at 2^63", product(topCount / 2 + 1, 2),
+                "Invalid floating point operation");
+        row("fixed product bottom", product(bottomCount / 2, 2), bottomCount);
+        failing("fixed product below", product(bottomCount / 2 - 1, 2),
+                "Invalid floating point operation");
+    }
+    void rangeEdges() {
+        QFETCH(Conversion, conversion);
+        QFETCH(qint64, expected);
+        QFETCH(QString, failure);
         try {
-            realToFixed(1e16);
-            QFAIL("no failure");
-        } catch (const ConversionFailure& failure) {
-            QCOMPARE(QString::fromUtf8(failure.what()), realCurrencyOverflow);
+            const qint64 result = conversion();
+            QVERIFY2(failure.isEmpty(), qPrintable(QString::number(result)));
+            QCOMPARE(result, expected);
+        } catch (const ConversionFailure& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), failure);
         }
+    }
+
+    void kindNames() {
         QCOMPARE(kindName(DimValue::Kind::Text), std::string_view("String"));
         QCOMPARE(kindName(DimValue::Kind::Whole), std::string_view("Integer"));
         QCOMPARE(kindName(DimValue::Kind::Real), std::string_view("Double"));
         QCOMPARE(kindName(DimValue::Kind::Fixed), std::string_view("Currency"));
-        // The nearest double, read exactly.
-        QVERIFY(textToReal("0,1", russian) == 0.1);
-        QVERIFY(textToReal("18,6666666666667", russian) == 18.6666666666667);
-        QVERIFY(textToReal("1,7976931348623157E308", russian) == std::numeric_limits<double>::max());
-        QVERIFY(textToReal("4,9E-324", russian) == std::numeric_limits<double>::denorm_min());
-        QVERIFY(textToReal("0,1E-320", russian) == 1e-321);
-        QVERIFY(std::signbit(textToReal("-1E-400", russian)));
+    }
+
+    // Conversion A gives the nearest double, to the last bit.
+    void nearestDouble_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("56,5") << "56,5" << 56.5;
+        QTest::newRow("0,1") << "0,1" << 0.1;
+        QTest::newRow("15 digits") << "18,6666666666667" << 18.6666666666667;
+        QTest::newRow("largest") << "1,7976931348623157E308" << std::numeric_limits<double>::max();
+        QTest::newRow("smallest") << "4,9E-324" << std::numeric_limits<double>::denorm_min();
+        QTest::newRow("subnormal") << "0,1E-320" << 1e-321;
+        QTest::newRow("below the smallest") << "-1E-400" << -0.0;
+    }
+    void nearestDouble() {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        const double read = textToReal(text.toStdString(), russian);
+        QVERIFY2(read == expected, qPrintable(QString::number(read, 'g', 17)));
+        QCOMPARE(std::signbit(read), std::signbit(expected));
     }
 
     // Evaluation is depth first, left before right; the first operand that
@@ -526,12 +666,18 @@ private slots:
     void letters_data() {
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("letters");
-        QTest::newRow("none") << "\"80-100\"" << "";
-        QTest::newRow("constant") << "1.5" << "";
-        QTest::newRow("one") << "M div 3" << "M";
-        QTest::newRow("read back") << "L + shown(Label5) + shown(Label5)" << "L";
-        QTest::newRow("repeated") << QString::fromUtf8("(M div 3) × 2 + L × 2 − M + U + 16") << "MLU";
-        QTest::newRow("order of need") << "F + T + A / 2" << "FTA";
+        QTest::newRow("none") << "\"80-100\""
+                              << "";
+        QTest::newRow("constant") << "1.5"
+                                  << "";
+        QTest::newRow("one") << "M div 3"
+                             << "M";
+        QTest::newRow("read back") << "L + shown(Label5) + shown(Label5)"
+                                   << "L";
+        QTest::newRow("repeated") << QString::fromUtf8("(M div 3) × 2 + L × 2 − M + U + 16")
+                                  << "MLU";
+        QTest::newRow("order of need") << "F + T + A / 2"
+                                       << "FTA";
         QTest::newRow("nested") << QString::fromUtf8("(L / 2 + 5) − (E / 4 + 5)") << "LE";
         QTest::newRow("hanging") << QString::fromUtf8("(M + 6) − (R − 1)") << "MR";
     }
@@ -572,7 +718,8 @@ private slots:
         QTest::newRow("whole constant too large") << "M + 99999999999" << 4;
         QTest::newRow("operator at start") << "* 3" << 0;
         const QString chain = QStringLiteral("M") + QStringLiteral(" + M").repeated(100);
-        QTest::newRow("101 parentheses deep") << QString(101, u'(') + "M" + QString(101, u')') << 100;
+        QTest::newRow("101 parentheses deep")
+            << QString(101, u'(') + "M" + QString(101, u')') << 100;
         QTest::newRow("100 operators in a row") << chain << 398;
         QTest::newRow("a million parentheses deep")
             << QString(1000000, u'(') + "M" + QString(1000000, u')') << 100;
@@ -600,16 +747,6 @@ private slots:
             QCOMPARE(int(error.position()), position);
             QVERIFY(QString::fromUtf8(error.what()).contains(formula));
         }
-    }
-
-    void unicodeOperators() {
-        FakeInputs inputs("L=44|M=55");
-        QCOMPARE(toText(DimensionFormula::parse("L / 2 − (M div 6)").evaluate(inputs, russian), russian),
-                 std::string("13"));
-        QCOMPARE(toText(DimensionFormula::parse("L / 2 - (M div 6)").evaluate(inputs, russian), russian),
-                 std::string("13"));
-        QCOMPARE(toText(DimensionFormula::parse("2 × L").evaluate(inputs, russian), russian), std::string("88"));
-        QCOMPARE(toText(DimensionFormula::parse("2*L").evaluate(inputs, russian), russian), std::string("88"));
     }
 };
 

@@ -145,6 +145,8 @@ private slots:
         QTest::newRow("plain integer ID") << spisokSql({{"ID", "INTEGER"}});
         QTest::newRow("sized text kinds")
             << spisokSql({{"Name", "NVARCHAR(50)"}, {"A", "VARCHAR(255)"}});
+        QTest::newRow("text kinds declared CLOB")
+            << spisokSql({{"Name", "CLOB"}, {"A", "CLOB"}, {"W", "CLOB"}});
         QTest::newRow("names in lower case")
             << spisokSql().replace(QLatin1String("Name "), QLatin1String("name "));
     }
@@ -207,6 +209,22 @@ private slots:
                  QStringList{"72/25/из старого списка"});
         QCOMPARE(raw.value(QStringLiteral("SELECT quote(W) FROM Spisok WHERE Name = 'Пётр'")),
                  QStringLiteral("NULL"));
+    }
+
+    // W is never written: an update of W alone stores nothing and raises nothing.
+    void updateOfOnlyWStoresNothing() {
+        PersonRecord ivan = person(QStringLiteral("Иван"), {{'E', "70"}});
+        ivan.texts[kReservedColumn] = "из старого списка";
+        makeStore(file_, {ivan});
+        const QByteArray before = fileBytes(file_);
+        PersonStore store = PersonStore::open(file_.toStdString());
+        const PersonRecord stored = store.readAll().at(0);
+        PersonRecord changed = stored;
+        changed.texts[kReservedColumn] = "overwritten";
+        QCOMPARE(
+            storeMessage([&] { store.update(stored, changed, ColumnSet().set(kReservedColumn)); }),
+            QString());
+        QCOMPARE(fileBytes(file_), before);
     }
 
     // A second copy of the program acts on a person the first one changed or deleted.

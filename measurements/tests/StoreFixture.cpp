@@ -75,8 +75,15 @@ PersonRecord person(const QString& name,
 }
 
 PersonRecord shirtPerson(const QString& name) {
-    return person(name, {{'M', "56"}, {'E', "70"}, {'J', "60"}, {'K', "18"}, {'L', "44"},
-                         {'P', "17"}, {'U', "30"}, {'F', "50"}, {'T', "45"}});
+    return person(name, {{'M', "56"},
+                         {'E', "70"},
+                         {'J', "60"},
+                         {'K', "18"},
+                         {'L', "44"},
+                         {'P', "17"},
+                         {'U', "30"},
+                         {'F', "50"},
+                         {'T', "45"}});
 }
 
 void makeStore(const QString& file, const std::vector<PersonRecord>& persons) {

@@ -74,8 +74,19 @@ data=$root/data
 XDG_DATA_HOME=$data QT_QPA_PLATFORM=offscreen "$usr/bin/tavelin-launch" >"$root/launch.log" 2>&1 &
 launched=$!
 store=$data/$id/spisok.mdb
-for _ in $(seq 100); do
-    [ -e "$store" ] && [ "$(readlink -f "/proc/$launched/exe")" = "$(readlink -f "$usr/bin/tavelin")" ] && break
+# Up for good: the program waits for events in its main loop (poll, system
+# call 7 on x86-64, with a timeout that is not zero) holding the list open.
+in_main_loop() {
+    local call
+    read -r -a call <"/proc/$launched/syscall" 2>/dev/null || return 1
+    [ "${call[0]}" = 7 ] && [ "${call[3]}" != 0x0 ] || return 1
+    ls -l "/proc/$launched/fd" 2>/dev/null | grep -q -F -- "$(readlink -f "$store")"
+}
+# Polled for up to 30 s: a loaded machine may be slow, never wrong.
+for _ in $(seq 600); do
+    kill -0 "$launched" 2>/dev/null || break
+    [ -e "$store" ] && [ "$(readlink -f "/proc/$launched/exe")" = "$(readlink -f "$usr/bin/tavelin")" ] &&
+        in_main_loop && break
     sleep 0.05
 done
 [ -e "$store" ] || fail "tavelin-launch made no $store"
@@ -83,8 +94,7 @@ done
     fail "tavelin-launch did not start the installed tavelin"
 [ "$(readlink -f "/proc/$launched/cwd")" = "$(readlink -f "$data/$id")" ] ||
     fail "tavelin runs in $(readlink -f "/proc/$launched/cwd")"
-sleep 0.5
-kill -0 "$launched" 2>/dev/null || { fail "tavelin stopped:"; cat "$root/launch.log"; }
+in_main_loop || { fail "tavelin did not reach its main loop:"; cat "$root/launch.log"; }
 (cd "$data/$id" && "$usr/bin/tavelin-store" list) | grep -q 'Иван' || fail "no sample persons in $store"
 
 if [ "$failures" -eq 0 ]; then

@@ -17,7 +17,8 @@ ApplicationHint& ApplicationHint::instance() {
 ApplicationHint::ApplicationHint() {
     setParent(QCoreApplication::instance());
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &ApplicationHint::update);
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                &ApplicationHint::update);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Desktop.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -113,6 +114,30 @@ void setUpFixedWindow(QWidget* window, const QString& caption, QSize clientSize,
     }
     window->setAutoFillBackground(true);
 }
+
+namespace {
+
+class FirstShowCentring : public QObject {
+public:
+    FirstShowCentring(QWidget* window, CentreOn area) : QObject(window), area_(area) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            centreWindow(static_cast<QWidget*>(watched), area_);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    CentreOn area_;
+};
+
+}  // namespace
+
+void centreWhenFirstShown(QWidget* window, CentreOn area) { new FirstShowCentring(window, area); }
 
 void centreWindow(QWidget* window, CentreOn area) {
     QScreen* screen = QGuiApplication::primaryScreen();

@@ -59,5 +59,7 @@ void setUpFixedWindow(QWidget* window, const QString& caption, QSize clientSize,
 // screens); a window larger than that area goes to its top-left corner.
 enum class CentreOn { Screen, Desktop };
 void centreWindow(QWidget* window, CentreOn area);
+// Centres a window when it is first shown: only then is its frame known.
+void centreWhenFirstShown(QWidget* window, CentreOn area);
 
 }  // namespace tavelin

@@ -28,8 +28,8 @@ void DialogWatcher::answerOpenDialog() {
     if (!box || !box->isVisible()) return;
     QStringList buttons;
     for (QAbstractButton* button : box->buttons()) buttons << button->text();
-    dialogs_.push_back({box->windowTitle(), box->text(), box->icon(), box->objectName(),
-                        box->size(), buttons});
+    dialogs_.push_back(
+        {box->windowTitle(), box->text(), box->icon(), box->objectName(), box->size(), buttons});
     QAbstractButton* button = box->button(answer_);
     if (!button) button = box->buttons().value(0);
     if (button) button->click();

@@ -9,13 +9,13 @@
 #include "MeasurementSet.h"
 
 // Runs a sheet test with a Russian locale, so that the decimal separator is a comma.
-#define TAVELIN_SHEET_TEST_MAIN(TestClass)          \
-    int main(int argc, char** argv) {               \
-        qputenv("LC_ALL", "ru_RU.UTF-8");           \
-        QApplication app(argc, argv);               \
-        tavelin::installFontSubstitutions();        \
-        TestClass test;                             \
-        return QTest::qExec(&test, argc, argv);     \
+#define TAVELIN_SHEET_TEST_MAIN(TestClass)      \
+    int main(int argc, char** argv) {           \
+        qputenv("LC_ALL", "ru_RU.UTF-8");       \
+        QApplication app(argc, argv);           \
+        tavelin::installFontSubstitutions();    \
+        TestClass test;                         \
+        return QTest::qExec(&test, argc, argv); \
     }
 
 namespace tavelin {

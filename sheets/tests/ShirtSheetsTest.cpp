@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "DialogWatcher.h"
-#include "SheetCatalogue.h"
 #include "PatternSheet.h"
+#include "SheetCatalogue.h"
 #include "SheetExamples.h"
 #include "SheetTestSupport.h"
 #include "kamiz2.h"
@@ -203,11 +203,22 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tooltip");
-        QTest::newRow("chainse reset") << "TShens2" << "Button3" << "Сброс данных" << "Сброс данных";
-        QTest::newRow("shirt show") << "Trubah" << "Button1" << "Показать размеры"
+        QTest::newRow("chainse reset") << "TShens2"
+                                       << "Button3"
+                                       << "Сброс данных"
+                                       << "Сброс данных";
+        QTest::newRow("shirt show") << "Trubah"
+                                    << "Button1"
+                                    << "Показать размеры"
                                     << "Показать размеры";
-        QTest::newRow("camisa reset") << "Tkamiz" << "Button3" << "Сброс" << "Сброс";
-        QTest::newRow("camisa close has no hint") << "Tkamiz" << "Button1" << "Закрыть" << "";
+        QTest::newRow("camisa reset") << "Tkamiz"
+                                      << "Button3"
+                                      << "Сброс"
+                                      << "Сброс";
+        QTest::newRow("camisa close has no hint") << "Tkamiz"
+                                                  << "Button1"
+                                                  << "Закрыть"
+                                                  << "";
     }
     void buttonsCarryTheirCaptionsAndHints() {
         QFETCH(QString, sheet);

@@ -24,6 +24,11 @@ start_display() {
     export DISPLAY=":$display"
     openbox >/dev/null 2>&1 &
     wm_pid=$!
+    # The window manager is up once it announces its desktops.
+    for _ in $(seq 1 300); do
+        xdotool get_num_desktops >/dev/null 2>&1 && break
+        sleep 0.1
+    done
     # The access keys are Russian letters. They are bound to free key codes
     # before the program starts, so that xdotool need not remap a key code
     # for each press, which the program may see too late.
@@ -32,7 +37,6 @@ start_display() {
     xmodmap -e "keycode ${free[0]} = Cyrillic_ve Cyrillic_VE" \
             -e "keycode ${free[1]} = Cyrillic_er Cyrillic_ER" \
             -e "keycode ${free[2]} = Cyrillic_sha Cyrillic_SHA"
-    sleep 0.5
 }
 
 stop_display() {
@@ -44,10 +48,12 @@ stop_display() {
 }
 trap stop_display EXIT
 
+# Conditions are polled for up to 30 s: a loaded machine may be slow, never wrong.
+
 # wait_for_window TITLE_REGEX: prints the window id once it is visible.
 wait_for_window() {
     local id
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
         if [ -n "$id" ]; then
             echo "$id"
@@ -58,9 +64,24 @@ wait_for_window() {
     return 1
 }
 
+# program_windows: how many of the program's windows are on the screen, menus
+# (which have no title) included.
+program_windows() {
+    xdotool search --onlyvisible --class '^tavelin$' 2>/dev/null | wc -l
+}
+
+# wait_for_windows COUNT: until at least COUNT of them are on the screen.
+wait_for_windows() {
+    for _ in $(seq 1 300); do
+        [ "$(program_windows)" -ge "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # wait_for_exit: the program's exit code, or 124 when it does not end in time.
 wait_for_exit() {
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         if ! kill -0 "$app_pid" 2>/dev/null; then
             wait "$app_pid"
             local code=$?
@@ -78,11 +99,12 @@ start_program() {
 }
 
 # click WINDOW X Y: a left click at client coordinates of the main window,
-# which are measured below its menu bar.
+# which are measured below its menu bar. The program takes the X server's
+# events in order and handles a click at once, so the keys typed after it
+# reach what the click focused.
 menu_bar=0
 click() {
     xdotool mousemove --window "$1" "$2" $(($3 + menu_bar)) click 1
-    sleep 0.2
 }
 
 fresh_store() {
@@ -95,7 +117,6 @@ main_id=""
 main_window() {
     main_id=$(wait_for_window "$main_title") || return 1
     xdotool windowactivate --sync "$main_id" 2>/dev/null
-    sleep 0.3
     local height
     height=$(xdotool getwindowgeometry "$main_id" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
     menu_bar=$((height - 515))
@@ -159,25 +180,28 @@ a_sheet_opened_from_the_menu_computes_and_closing_says_goodbye() {
     start_program
     main_window || { say "no main window"; return 1; }
     local id=$main_id
-    # "&Виды выкроек" → "&Рубаха" → "&Шенс" by their access keys.
-    # Both "&Виды выкроек" and "&Выход" answer to Alt+В; the first press
-    # goes to the first of them.
+    # "&Виды выкроек" → "&Рубаха" → "&Шенс" by their access keys, each
+    # pressed once the menu it opens is on the screen. Both "&Виды выкроек" and "&Выход" answer to Alt+В;
+    # the first press goes to the first of them.
+    local menus
+    menus=$(program_windows)
     xdotool key --clearmodifiers alt+Cyrillic_ve
-    sleep 0.3
+    wait_for_windows $((menus + 1)) || { say "the menu did not open"; return 1; }
     xdotool key Cyrillic_er
-    sleep 0.3
+    wait_for_windows $((menus + 2)) || { say "the submenu did not open"; return 1; }
     xdotool key Cyrillic_sha
     local sheet
     sheet=$(wait_for_window '^Рубаха, шенс$') || { say "the chainse window did not open"; return 1; }
     xdotool mousemove --window "$sheet" 119 384 click 1    # Показать размеры
-    sleep 0.5
+    # The farewell is asked for after the click: once it is on the screen the
+    # show action is over, and an error box it raised was shown before it.
+    xdotool windowactivate --sync "$id" 2>/dev/null
+    xdotool key alt+F4
+    wait_for_window '^Внимание!$' >/dev/null || { say "no farewell"; return 1; }
     if xdotool search --onlyvisible --name '^Tavelin$' >/dev/null 2>&1; then
         say "the show action reported an error"
         return 1
     fi
-    xdotool windowactivate --sync "$id" 2>/dev/null
-    xdotool key alt+F4
-    wait_for_window '^Внимание!$' >/dev/null || { say "no farewell"; return 1; }
     xdotool key Return
     wait_for_exit
     local code=$?

@@ -12,13 +12,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <memory>
 
 #include "ApplicationHint.h"
 #include "DialogWatcher.h"
 #include "PatternSheet.h"
-#include "StatusBar.h"
 #include "Startup.h"
+#include "StatusBar.h"
 #include "StoreFixture.h"
 #include "Unit1.h"
 #include "about.h"
@@ -101,11 +102,11 @@ private slots:
 
         QStringList order{shortClassName(windows_.main.get())};
         for (const auto& window : windows_.others) order << shortClassName(window.get());
-        QCOMPARE(order, (QStringList{"TForm1",   "Thuds",    "TAboutBox1", "TShens2",  "Tbre2",
-                                     "TAketon2", "TArmed2",  "TGarnash2",  "TLeg2",    "TSteg2",
-                                     "TSurco2",  "TMantia2", "THud2",      "TKotta2",  "Tshose2",
-                                     "Tvar2",    "Tchepes",  "TAboutBox",  "Tcoat",    "Tbre4",
-                                     "Tsteg3",   "Trubah",   "TStegVorot", "Tcap",     "Tshtani",
+        QCOMPARE(order, (QStringList{"TForm1",   "Thuds",    "TAboutBox1", "TShens2", "Tbre2",
+                                     "TAketon2", "TArmed2",  "TGarnash2",  "TLeg2",   "TSteg2",
+                                     "TSurco2",  "TMantia2", "THud2",      "TKotta2", "Tshose2",
+                                     "Tvar2",    "Tchepes",  "TAboutBox",  "Tcoat",   "Tbre4",
+                                     "Tsteg3",   "Trubah",   "TStegVorot", "Tcap",    "Tshtani",
                                      "Tkamiz"}));
         // Only the main window is on the screen once start-up is done.
         for (const auto& window : windows_.others) QVERIFY(!window->isVisible());
@@ -203,42 +204,58 @@ private slots:
         QCOMPARE(goneAfterTheTable, QStringList());
     }
 
-    void menuItemsShowTheirWindowOnce() {
-        start({person("Иван", {{'M', "56"}, {'E', "70"}})});
-        QSet<QWidget*> opened;
-        for (const MainMenuItem& item : mainMenuItems()) {
-            if (QString::fromUtf8(item.caption) == QLatin1String("-")) continue;
-            auto* action = main().findChild<QAction*>(QString::fromLatin1(item.name));
-            QVERIFY2(action, item.name);
-            QCOMPARE(action->text(), QString::fromUtf8(item.caption));
-            action->trigger();
-            QWidget* window = formObject(QString::fromLatin1(item.formObject));
-            QVERIFY2(window && window->isVisible(), item.name);
-            QVERIFY2(!opened.contains(window), item.name);
-            opened.insert(window);
-        }
-        QCOMPARE(opened.size(), 23);
-    }
-
-    void menuItemNamesTheGarmentOfItsWindow_data() {
+    // Each item of "&Виды выкроек" shows the window of its garment: the windows
+    // are written here as the menu's table gives them, not taken from the code.
+    void menuItemShowsItsGarment_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("garnache") << "N13" << "Гарнаш";
-        QTest::newRow("mantle") << "N14" << "Мантия";
-        QTest::newRow("laced hood") << "N16" << "Худ (со шнуровкой)";
-        QTest::newRow("static braies") << "N22" << "Брэ, ревет";
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<QString>("windowCaption");
+        auto row = [](const char* item, const char* caption, const char* windowClass,
+                      const char* windowCaption) {
+            QTest::newRow(item) << item << QString::fromUtf8(caption) << windowClass
+                                << QString::fromUtf8(windowCaption);
+        };
+        row("N22", "&Ревет", "Tbre2", "Брэ, ревет");
+        row("N23", "&Брэ", "Tbre4", "Брэ");
+        row("N34", "&Порты", "Tshtani", "Порты");
+        row("N25", "&Шенс", "TShens2", "Рубаха, шенс");
+        row("N26", "&Рубаха", "Trubah", "Рубаха");
+        row("N35", "&Камиза", "Tkamiz", "Камиза (нижняя рубаха)");
+        row("N8", "&Сюрко", "TSurco2", "Сюрко");
+        row("N13", "&Гарнаш", "TMantia2", "Гарнаш");
+        row("N14", "&Мантия", "TGarnash2", "Мантия");
+        row("N21", "&Плащ", "Tcoat", "Плащ");
+        row("N12", "&Котта", "TKotta2", "Котта");
+        row("N33", "&Шапка (таблетка)", "Tcap", "Шапка (таблетка)");
+        row("N9", "&Стеганка (1)", "TSteg2", "Стеганка");
+        row("new1", "&Стеганка (2)", "Tsteg3", "Стеганка - новая модель");
+        row("N10", "&Акетон", "TAketon2", "Акетон");
+        row("N11", "С&теганные ноги", "TLeg2", "Стеганные ноги");
+        row("N17", "С&теганные набедренники", "Tshose2", "Стеганные набедренники");
+        row("N15", "&Армет", "TArmed2", "Армет");
+        row("N19", "&Стеганный чепец", "Tchepes", "Стеганный чепец");
+        row("N29", "&Стеганный ворот", "TStegVorot", "Стеганный ворот");
+        row("N16", "&Худ (1)", "THud2", "Худ (со шнуровкой)");
+        row("N28", "&Худ (2)", "Thuds", "Худ (без шнуровки)");
+        row("N18", "&Варежки", "Tvar2", "Варежки");
     }
-    void menuItemNamesTheGarmentOfItsWindow() {
+    void menuItemShowsItsGarment() {
         QFETCH(QString, item);
         QFETCH(QString, caption);
+        QFETCH(QString, windowClass);
+        QFETCH(QString, windowCaption);
         start({});
-        main().findChild<QAction*>(item)->trigger();
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        QCOMPARE(std::count_if(windows.begin(), windows.end(),
-                               [&](QWidget* window) {
-                                   return window->isVisible() && window->windowTitle() == caption;
-                               }),
-                 1);
+        auto* action = main().findChild<QAction*>(item);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        action->trigger();
+        QStringList shown;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != &main() && window->isVisible())
+                shown << shortClassName(window) + " " + window->windowTitle();
+        }
+        QCOMPARE(shown, QStringList{windowClass + " " + windowCaption});
     }
 
     void reopeningASheetKeepsItsLabels() {
@@ -269,6 +286,24 @@ private slots:
         shirt->button("Button1")->click();
         QCOMPARE(shirt->label("Label2")->text(), "46");
         QCOMPARE(main().MeasurementText('C'), "");
+    }
+
+    // «Добавить» puts the new row before the current person, not at the end,
+    // and the name grid takes the typing.
+    void addInsertsBeforeTheCurrentPerson() {
+        start({person("Иван"), person("Пётр"), person("Олег")});
+        main().ADOTable1.Next();
+        main().Button6->click();
+        QCOMPARE(main().ADOTable1.state(), TableState::Insert);
+        QCOMPARE(main().ADOTable1.RecordCount(), 4);
+        QCOMPARE(main().ADOTable1.currentRow(), std::optional<int>(1));
+        QCOMPARE(main().DBGrid1->currentIndex().row(), 1);
+        QCOMPARE(main().focusWidget(), main().DBGrid1);
+        const QAbstractItemModel* names = main().DBGrid1->model();
+        QStringList shown;
+        for (int row = 0; row < names->rowCount(); ++row)
+            shown << names->index(row, 0).data().toString();
+        QCOMPARE(shown, (QStringList{"Иван", "", "Пётр", "Олег"}));
     }
 
     void deleteAsksByName() {
@@ -318,13 +353,18 @@ private slots:
     void hintsFollowTheControls_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("measurement caption")
-            << "Label20" << "Расстояние от середины колена до талии спереди";
-        QTest::newRow("heading") << "Label1" << "Введите размеры";
-        QTest::newRow("button") << "Button4" << "Сохранить";
-        QTest::newRow("notice button") << "BitBtn1" << "Прочтите !!!";
-        QTest::newRow("grid") << "DBGrid1" << "Введите Ваше имя";
-        QTest::newRow("picture") << "Image1" << "";
+        QTest::newRow("measurement caption") << "Label20"
+                                             << "Расстояние от середины колена до талии спереди";
+        QTest::newRow("heading") << "Label1"
+                                 << "Введите размеры";
+        QTest::newRow("button") << "Button4"
+                                << "Сохранить";
+        QTest::newRow("notice button") << "BitBtn1"
+                                       << "Прочтите !!!";
+        QTest::newRow("grid") << "DBGrid1"
+                              << "Введите Ваше имя";
+        QTest::newRow("picture") << "Image1"
+                                 << "";
     }
     void hintsFollowTheControls() {
         QFETCH(QString, control);
@@ -368,6 +408,13 @@ private slots:
                                           window->windowTitle() == QStringLiteral("ВНИМАНИЕ");
                                }),
                  1);
+        // The main window owns it: it stays in front of it.
+        const QWidget* notice = nullptr;
+        for (const QWidget* window : windows) {
+            if (window->objectName() == QLatin1String("Twarning2")) notice = window;
+        }
+        QVERIFY(notice);
+        QCOMPARE(notice->windowHandle()->transientParent(), main().windowHandle());
     }
 
     void exitConfirmationIgnoresEscape() {

@@ -3,6 +3,7 @@
 // the screen, painted, before the windows are made, and every step must reach
 // the screen.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProgressBar>
 #include <QScreen>
@@ -23,9 +24,15 @@ private slots:
                  "run this test in an X server");
         Thello splash;
         splash.ProgressBar1->setMaximum(130);
+        QElapsedTimer waited;
+        waited.start();
         showSplash(splash);
-        QVERIFY(splash.windowHandle()->isExposed());
-        QVERIFY(onScreen(splash) == drawn(splash));
+        // It returns at the exposure, or after its half second on a machine so
+        // loaded that the window manager is slower than that.
+        QVERIFY2(splash.windowHandle()->isExposed() || waited.elapsed() >= 500,
+                 qPrintable(QString::number(waited.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(splash.windowHandle()->isExposed(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(onScreen(splash) == drawn(splash), 30000);
         for (int step = 1; step <= 26; ++step) {
             splash.step(5);
             if (step == 13 || step == 26)

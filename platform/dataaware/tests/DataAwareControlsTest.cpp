@@ -1,7 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -265,6 +264,20 @@ private slots:
         QCOMPARE(form.table.currentRow(), std::optional<int>(2));
         QCOMPARE(form.table.state(), TableState::Browse);
         QCOMPARE(form.boxE->text(), QStringLiteral("90"));
+    }
+
+    // A post takes first the text a box holds and has not handed over yet.
+    void postTakesTheTextABoxStillHolds() {
+        makeThreePersons();
+        Form form(file_);
+        form.focus(form.boxE);
+        form.boxE->selectAll();
+        type(QStringLiteral("72"));
+        QCOMPARE(form.field("E"), QStringLiteral("70"));  // not yet handed over
+        form.table.Post();
+        QCOMPARE(QApplication::focusWidget(), form.boxE);
+        QCOMPARE(form.table.state(), TableState::Browse);
+        QCOMPARE(stored(QStringLiteral("E")), (QStringList{"72", "80", "90"}));
     }
 
     void escapeInBoxRestoresItsField() {
@@ -566,22 +579,18 @@ private slots:
             persons.push_back(person(QStringLiteral("Персона %1").arg(p), {{'E', "70"}}));
         makeStore(file_, persons);
 
-        QElapsedTimer timer;
-        timer.start();
+        // How long this takes is measured in the benchmarks (GridThroughAllPersons).
         Form form(file_);
         form.focus(form.grid);
         press(Qt::Key_End, Qt::ControlModifier);
         QApplication::processEvents();
         for (int page = 0; page < 20; ++page) press(Qt::Key_PageUp);
         QApplication::processEvents();
-        const qint64 elapsed = timer.elapsed();
-        qInfo("100000 persons opened, shown and scrolled in %lld ms", elapsed);
 
         QCOMPARE(form.table.RecordCount(), 100000);
         QVERIFY(*form.table.currentRow() < 100000 - 20);
         QCOMPARE(form.name->text(), QStringLiteral("Персона %1").arg(*form.table.currentRow()));
         QVERIFY(form.grid->viewport()->findChildren<QWidget*>().isEmpty());
-        QVERIFY2(elapsed < 5000, "the grid is slow with many persons");
     }
 };
 

@@ -363,6 +363,22 @@ private slots:
         importer.execute(QStringLiteral("COMMIT"));
     }
 
+    // A person the store itself refuses halfway through: the persons before it
+    // are not kept either.
+    void personRefusedByTheStoreImportsNothing() {
+        QCOMPARE(run({QStringLiteral("create"), QStringLiteral("--sample")}).exitCode, 0);
+        RawDatabase(store()).execute(
+            QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Spisok WHEN NEW.Name = 'Олег' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        write(QStringLiteral("persons.csv"),
+              "Name,E\n\"Анна\",\"60\"\n\"Олег\",\"70\"\n\"Юрий\",\"80\"\n");
+        const Run imported = run({QStringLiteral("import"), QStringLiteral("persons.csv")});
+        QCOMPARE(imported.exitCode, 1);
+        QVERIFY2(imported.errors.contains(QLatin1String("refused")), qPrintable(imported.errors));
+        QCOMPARE(RawDatabase(store()).column(QStringLiteral("SELECT Name FROM Spisok ORDER BY ID")),
+                 (QStringList{"Иван", "Пётр"}));
+    }
+
     void commandLine_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
