@@ -7,7 +7,7 @@ PACKAGE_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file
 TEST_PACKAGES  := $(PACKAGE_PACKAGES) xvfb xdotool openbox x11-xserver-utils sqlite3 \
                   desktop-file-utils appstream poppler-utils groff-base lintian
 FUZZ_PACKAGES  := $(BUILD_PACKAGES) clang libclang-rt-14-dev
-BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev xvfb
+BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev xvfb openbox libxdamage-dev
 
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
