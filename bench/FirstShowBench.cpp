@@ -2,16 +2,22 @@
 // main-menu item's activation to the window painted on the screen, against a
 // bare window of the same size with as many labels, shown the same way. Run in
 // an X server with a window manager, in a folder holding the store. Prints
-// one line per sheet: "<class> <sheet µs> <bare window µs>".
+// one line per sheet: "<class> <sheet µs> <bare window µs>". With the argument
+// "reversed" the sheets are opened from the last menu item to the first, so that
+// the costs Qt has only once fall on another sheet.
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPixmap>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "Desktop.h"
 #include "PatternSheet.h"
@@ -55,13 +61,21 @@ qint64 microsecondsToPaint(QWidget* window, const std::function<void()>& show) {
     return timer.nsecsElapsed() / 1000;
 }
 
-// As many plain labels as the sheet has (drawings, dimension labels, notes and
-// the status bar's two panels), in a window of its size and frame.
+// As many plain labels as the sheet has (its drawings as pictures of their
+// size, its dimension labels, notes and the status bar's two panels), in a
+// window of its size and frame.
 std::unique_ptr<QWidget> bareWindowLike(const SheetDescription& sheet) {
     auto window = std::make_unique<QWidget>();
     setUpFixedWindow(window.get(), toQString(sheet.caption), sheet.clientSize,
                      BorderIcons::SystemMenuAndMinimize);
-    const size_t labels = sheet.pictures.size() + sheet.labels.size() + sheet.notes.size() + 2;
+    for (const PictureDescription& picture : sheet.pictures) {
+        QPixmap blank(picture.pictureSize);
+        blank.fill(Qt::white);
+        auto* label = new QLabel(window.get());
+        label->setGeometry(picture.area);
+        label->setPixmap(blank);
+    }
+    const size_t labels = sheet.labels.size() + sheet.notes.size() + 2;
     for (size_t i = 0; i < labels; ++i) {
         auto* label = new QLabel(QStringLiteral("%1").arg(i + 1), window.get());
         label->move(8 + int(i % 8) * 50, 8 + int(i / 8) * 20);
@@ -83,7 +97,10 @@ int main(int argc, char** argv) {
         windows.others.push_back(window.create(*windows.main));
     microsecondsToPaint(windows.main.get(), [&] { windows.main->show(); });
 
-    for (const MainMenuItem& item : mainMenuItems()) {
+    std::vector<MainMenuItem> items = mainMenuItems();
+    if (argc > 1 && std::string_view(argv[1]) == "reversed")
+        std::reverse(items.begin(), items.end());
+    for (const MainMenuItem& item : items) {
         auto* sheet = qobject_cast<PatternSheet*>(formObject(QString::fromLatin1(item.formObject)));
         auto* action = windows.main->findChild<QAction*>(QString::fromLatin1(item.name));
         if (!sheet || !action) continue;

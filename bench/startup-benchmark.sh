@@ -136,9 +136,12 @@ startup_row() {
 first_show() {
     local i
     : >"$work/shows"
+    # Every other run opens them in the reverse order: the first sheet opened
+    # pays the costs Qt has once per process.
     for ((i = 0; i < $1; i++)); do
-        (cd "$work/sample" && QT_QPA_PLATFORM=xcb timeout 60 "$bin/tavelin-first-show-bench") \
-            >>"$work/shows"
+        (cd "$work/sample" &&
+            QT_QPA_PLATFORM=xcb timeout 60 "$bin/tavelin-first-show-bench" \
+                $( ((i % 2)) && echo reversed)) >>"$work/shows"
     done
     awk -v summary="$summary" '
         function median(values, n,    sorted, i, j, t) {
