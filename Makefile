@@ -8,7 +8,7 @@ TEST_PACKAGES  := $(PACKAGE_PACKAGES) xvfb xdotool openbox x11-xserver-utils sql
                   desktop-file-utils appstream poppler-utils groff-base lintian \
                   clang-format
 FUZZ_PACKAGES  := $(BUILD_PACKAGES) clang libclang-rt-14-dev
-BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev xvfb
+BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev xvfb openbox libxdamage-dev
 
 RELEASE_DIR := build/release
 TEST_DIR    := build/test

@@ -1,7 +1,9 @@
 // tavelin-bare-window: the floor the program's start-up is measured against.
 // A plain Qt program showing one window of the main window's size with sixty
 // labels, a menu and a status bar, and nothing else: no store, no pictures, no
-// other windows. It quits at its first frame like tavelin-startup-bench.
+// other windows. Offscreen it quits at its first frame like
+// tavelin-startup-bench; in an X server it is measured from outside, like the
+// program itself, and stays until it is ended.
 
 #include <QApplication>
 #include <QLabel>
@@ -13,7 +15,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    tavelin::bench::quitAtFirstFrame(QStringLiteral("BareWindow"));
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        tavelin::bench::quitAtFirstFrame(QStringLiteral("BareWindow"));
 
     QMainWindow window;
     window.setObjectName(QStringLiteral("BareWindow"));

@@ -99,6 +99,10 @@ void summariseShow(Summary& summary) {
                     format("%.1f µs", show.seconds * 1e6), "< 100 µs", show.seconds < 100e-6);
         if (name == slowest) break;
     }
+    if (summary.has("ShowAgain/TSteg2")) {
+        summary.row("Show action again on the filled TSteg2, no label changing",
+                    format("%.1f µs", summary["ShowAgain/TSteg2"].seconds * 1e6));
+    }
     const std::string painted = slowestOf(summary, "ShowAndPaint/");
     if (!painted.empty()) {
         summary.row(format("Show action and the repaint of the window, %s, slowest sheet",

@@ -1,6 +1,7 @@
 // The show action of every sheet in its real window, shown offscreen over the
 // main window of the sample store: from the press to the last label written
-// ("Show"), and on to the window repainted ("ShowAndPaint").
+// ("Show"), and on to the window repainted ("ShowAndPaint"); and pressed again
+// on the filled sheet, where no label changes ("ShowAgain").
 
 #include "SheetBenchmarks.h"
 
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <chrono>
 #include <memory>
+#include <tuple>
 
 #include "BenchStores.h"
 #include "DimValue.h"
@@ -53,7 +55,9 @@ PatternSheet* sheetWindow(std::string_view className) {
     return nullptr;
 }
 
-void Show(benchmark::State& state, std::string_view className, bool paint) {
+enum class Labels { Changed, Unchanged };
+
+void Show(benchmark::State& state, std::string_view className, bool paint, Labels labels) {
     Windows& program = windows();
     PatternSheet* sheet = sheetWindow(className);
     if (!sheet) return state.SkipWithError("no such sheet window");
@@ -62,8 +66,9 @@ void Show(benchmark::State& state, std::string_view className, bool paint) {
     if (!fillForFirstFittingPerson(*program.main, *sheet))
         return state.SkipWithError("no sample person fills this sheet");
     for (auto _ : state) {
-        // Every label changes, as at the first press after opening the sheet.
-        sheet->resetDimensions();
+        // Every label changes, as at the first press after opening the sheet;
+        // or none does, as when the same person's sizes are shown again.
+        if (labels == Labels::Changed) sheet->resetDimensions();
         // The emptied labels are painted first, as the user saw them before pressing.
         QCoreApplication::processEvents();
         const auto started = std::chrono::steady_clock::now();
@@ -82,10 +87,12 @@ void Show(benchmark::State& state, std::string_view className, bool paint) {
 void registerSheetBenchmarks() {
     for (const SheetDescription* sheet : sheetDescriptions()) {
         if (sheet->labels.empty()) continue;
-        for (bool paint : {false, true}) {
-            benchmark::RegisterBenchmark(
-                ((paint ? "ShowAndPaint/" : "Show/") + std::string(sheet->className)).c_str(), Show,
-                sheet->className, paint)
+        const std::string className(sheet->className);
+        for (const auto& [name, paint, labels] : {std::tuple{"Show/", false, Labels::Changed},
+                                                  {"ShowAndPaint/", true, Labels::Changed},
+                                                  {"ShowAgain/", false, Labels::Unchanged}}) {
+            benchmark::RegisterBenchmark((name + className).c_str(), Show, sheet->className, paint,
+                                         labels)
                 ->UseManualTime()
                 ->Unit(benchmark::kMicrosecond);
         }

@@ -9,9 +9,9 @@ namespace tavelin {
 
 // A compiled-in picture (":/pictures/<fileName>") at its natural pixel size for
 // the given device pixel ratio, so vector drawings stay sharp on high-density
-// screens. A missing picture gives an empty pixmap. The pictures the program
-// shows while it starts come from their build-time rendering when one exists
-// for that size at ratio 1: it holds the very pixels drawPicture gives.
+// screens. A missing picture gives an empty pixmap. A drawing asked for at its
+// own size at ratio 1 comes from its build-time rendering, which holds the very
+// pixels drawPicture gives.
 QPixmap renderPicture(const QString& fileName, QSize size, qreal devicePixelRatio);
 
 // Draws the picture from its file, as renderPicture does without a build-time rendering.

@@ -60,14 +60,6 @@ PatternSheet::PatternSheet(const SheetDescription& description, const Measuremen
     Q_UNUSED(accessibleAsWindow);
     setUpFixedWindow(this, toQString(description.caption), description.clientSize,
                      BorderIcons::SystemMenuAndMinimize);
-
-    buildPanels();
-    buildPictures();
-    buildLabels();
-    buildNotes();
-    buildButtons();
-    statusBar_ = new StatusBar(this, description.statusWidth, toQString(description.statusText),
-                               QString::fromLatin1(authorsWebAddress));
     buildPrintMenu();
 }
 
@@ -84,6 +76,28 @@ void PatternSheet::buildPrintMenu() {
 }
 
 PatternSheet::~PatternSheet() = default;
+
+void PatternSheet::buildContents() const {
+    if (built_) return;
+    // Made at first need rather than at creation: nobody sees a hidden window's
+    // contents, and every window is created while the program starts.
+    auto* self = const_cast<PatternSheet*>(this);
+    self->built_ = true;
+    self->buildPanels();
+    self->buildPictures();
+    self->buildLabels();
+    self->buildNotes();
+    self->buildButtons();
+    self->statusBar_ =
+        new StatusBar(self, description_.statusWidth, toQString(description_.statusText),
+                      QString::fromLatin1(authorsWebAddress));
+}
+
+void PatternSheet::setVisible(bool visible) {
+    // Built before the window shows, so that its children show with it.
+    if (visible) buildContents();
+    QWidget::setVisible(visible);
+}
 
 void PatternSheet::buildPanels() {
     for (const PanelDescription& panel : description_.panels) {
@@ -183,9 +197,13 @@ void PatternSheet::buildButtons() {
     button(description_.show ? description_.show->name : description_.close.name)->setFocus();
 }
 
-QLabel* PatternSheet::label(std::string_view name) const { return labels_.value(toQString(name)); }
+QLabel* PatternSheet::label(std::string_view name) const {
+    buildContents();
+    return labels_.value(toQString(name));
+}
 
 QPushButton* PatternSheet::button(std::string_view name) const {
+    buildContents();
     return buttons_.value(toQString(name));
 }
 
@@ -205,7 +223,10 @@ std::string PatternSheet::labelText(std::string_view name) const {
 void PatternSheet::setLabelText(std::string_view name, const std::string& text) {
     QLabel* target = label(name);
     if (!target) return;
-    target->setText(QString::fromStdString(text));
+    const QString shown = QString::fromStdString(text);
+    // The same text set again would be shaped, laid out and announced again for nothing.
+    if (target->text() == shown) return;
+    target->setText(shown);
     fitToText(target);
 }
 

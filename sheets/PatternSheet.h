@@ -17,8 +17,9 @@ class StatusBar;
 
 // One garment's pattern window, built from its description: the drawing, the
 // dimension labels, the notes, the show/reset/close (and photo) buttons and
-// the status bar. Closing only hides it, so it keeps its labels until the
-// program ends.
+// the status bar, made when the window is first shown or its labels or
+// buttons are first asked for. Closing only hides it, so it keeps its labels
+// until the program ends.
 class PatternSheet : public QWidget, private LabelTexts {
     Q_OBJECT
 
@@ -37,6 +38,8 @@ public:
     // The shared actions the click handlers run.
     void showDimensions();
     void resetDimensions();
+
+    void setVisible(bool visible) override;
 
     // The page the sheet prints (Ctrl+P, its context menu): the labels as they
     // show, for the person they were filled for.
@@ -59,6 +62,7 @@ private:
     std::string labelText(std::string_view label) const override;
     void setLabelText(std::string_view label, const std::string& text) override;
 
+    void buildContents() const;
     void buildPanels();
     void buildPictures();
     void buildLabels();
@@ -79,6 +83,7 @@ private:
     QHash<QString, QPushButton*> buttons_;
     QList<QLabel*> pictures_;
     StatusBar* statusBar_ = nullptr;
+    bool built_ = false;
     bool placed_ = false;
     qreal renderedRatio_ = 0;
     QString filledFor_;

@@ -1,6 +1,8 @@
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QResource>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include "Picture.h"
@@ -11,25 +13,31 @@ class PictureTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void startupPicturesComeRenderedAsDrawn_data();
-    void startupPicturesComeRenderedAsDrawn();
+    void drawingsComeRenderedAsDrawn_data();
+    void drawingsComeRenderedAsDrawn();
     void otherSizesAndRatiosAreDrawn_data();
     void otherSizesAndRatiosAreDrawn();
     void missingPictureIsEmpty();
     void windowIconIsTheScalableIconAtItsSizes();
 };
 
-void PictureTest::startupPicturesComeRenderedAsDrawn_data() {
+// Every drawing at its own size: the splash's artwork, the main window's and
+// the about box's figures, each sheet's drawings and the photos.
+void PictureTest::drawingsComeRenderedAsDrawn_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("splash artwork") << QStringLiteral("start.svg") << QSize(435, 265);
-    QTest::newRow("main window figure") << QStringLiteral("Unit1.svg") << QSize(212, 382);
-    QTest::newRow("about box figure") << QStringLiteral("about.svg") << QSize(57, 57);
+    const QDir pictures(QStringLiteral(":/pictures"));
+    for (const QString& fileName : pictures.entryList({QStringLiteral("*.svg")}, QDir::Files)) {
+        // The window icon comes as pixels of its own.
+        if (fileName == QLatin1String("tavelin.svg")) continue;
+        const QSize size = QSvgRenderer(pictures.filePath(fileName)).defaultSize();
+        QTest::newRow(qPrintable(fileName)) << fileName << size;
+    }
 }
 
-// The pixels built in are the ones the drawing gives now: the splash and the main
-// window look exactly as if they had drawn their pictures themselves.
-void PictureTest::startupPicturesComeRenderedAsDrawn() {
+// The pixels built in are the ones the drawing gives now: every window looks
+// exactly as if it had drawn its pictures itself.
+void PictureTest::drawingsComeRenderedAsDrawn() {
     QFETCH(QString, fileName);
     QFETCH(QSize, size);
     QVERIFY(QResource(renderedPicturePath(fileName, size)).isValid());
@@ -48,7 +56,7 @@ void PictureTest::otherSizesAndRatiosAreDrawn_data() {
         << QStringLiteral("start.svg") << QSize(435, 265) << qreal(2);
     QTest::newRow("rendered picture at another size")
         << QStringLiteral("Unit1.svg") << QSize(106, 191) << qreal(1);
-    QTest::newRow("picture without rendering")
+    QTest::newRow("sheet drawing at another size")
         << QStringLiteral("shens.svg") << QSize(120, 90) << qreal(1);
 }
 

@@ -469,6 +469,7 @@ private slots:
         QFETCH(const SheetDescription*, sheet);
         MeasurementValues nobody;
         PatternSheet window(*sheet, nobody);
+        window.show();
         for (const NoteDescription& description : sheet->notes) {
             auto* note = window.findChild<QLabel*>(toQString(description.name));
             QVERIFY2(note, description.name.data());

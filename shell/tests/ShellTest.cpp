@@ -112,6 +112,46 @@ private slots:
         for (const auto& window : windows_.others) QVERIFY(!window->isVisible());
     }
 
+    // A hidden sheet is there from start-up with its frame and handlers; what
+    // it shows is made when it is first shown, or when a handler needs it.
+    void sheetsMakeTheirContentsAtFirstNeed() {
+        start({shirtPerson("Иван")});
+        QList<PatternSheet*> sheets;
+        for (const auto& window : windows_.others) {
+            if (auto* sheet = qobject_cast<PatternSheet*>(window.get())) sheets << sheet;
+        }
+        QCOMPARE(sheets.size(), 23);
+        for (PatternSheet* sheet : sheets) {
+            const SheetDescription& description = sheet->description();
+            const QString name = sheet->objectName();
+            QCOMPARE(name, toQString(description.formObject));
+            QCOMPARE(sheet->windowTitle(), toQString(description.caption));
+            QCOMPARE(sheet->size(), description.clientSize);
+            QVERIFY2(sheet->metaObject()->indexOfMethod("Button1Click()") >= 0, qPrintable(name));
+            QVERIFY2(sheet->findChildren<QWidget*>().isEmpty(), qPrintable(name));
+        }
+        // Shown from the menu: every label, note and button is there, inside the window.
+        main().findChild<QAction*>(QStringLiteral("N35"))->trigger();
+        auto* shown = qobject_cast<PatternSheet*>(formObject(QStringLiteral("kamiz")));
+        QVERIFY(shown && QTest::qWaitForWindowExposed(shown));
+        for (const DimensionLabelDescription& label : shown->description().labels) {
+            QLabel* widget = shown->findChild<QLabel*>(toQString(label.name));
+            QVERIFY2(widget && widget->isVisible(), label.name.data());
+            QVERIFY(shown->rect().contains(widget->geometry()));
+        }
+        for (const NoteDescription& note : shown->description().notes)
+            QVERIFY2(shown->findChild<QLabel*>(toQString(note.name))->isVisible(),
+                     note.name.data());
+        QVERIFY(shown->frontButton()->isVisible());
+        // A hidden sheet's show handler fills its labels without the sheet being shown.
+        auto* hidden = qobject_cast<PatternSheet*>(formObject(QStringLiteral("Shens2")));
+        QVERIFY(hidden && !hidden->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(hidden, "Button2Click"));
+        QVERIFY(!hidden->isVisible());
+        QVERIFY(!hidden->label(hidden->description().labels.back().name)->text().isEmpty());
+        QCOMPARE(hidden->frontButton(), hidden->button(hidden->description().reset->name));
+    }
+
     void startupWithoutAStoreStops() {
         Thello splash;
         try {
@@ -441,6 +481,7 @@ private slots:
         QCOMPARE(windows.size(), 24);
         for (QWidget* window : windows) {
             const QString name = window->objectName();
+            window->show();
             auto* bar = window->findChild<StatusBar*>(QString(), Qt::FindDirectChildrenOnly);
             if (!bar) bar = window->findChild<StatusBar*>();
             QVERIFY2(bar, qPrintable(name));
@@ -570,6 +611,8 @@ private slots:
         start({shirtPerson("Иван")});
         QWidget* shown = window == QLatin1String("Form1") ? &main() : formObject(window);
         QVERIFY(shown);
+        // A sheet makes its buttons when it is first shown.
+        shown->show();
         auto* target = shown->findChild<QPushButton*>(button);
         QVERIFY(target);
         QSignalSpy clicks(target, &QPushButton::clicked);
