@@ -123,6 +123,8 @@ const SheetDescription StegSheet{
     // front and back alike, so the sides meet and the skirt hangs level; the
     // underarm stands 5 cm out from the shoulder, as the widths give. Necks
     // and armholes are quarter ellipses; the collar is as high as a stand.
+    // The collar keeps its length M; the neck, over both fronts and the back,
+    // comes out between 1.5 cm longer and 3.5 cm shorter, and is eased to it.
     // clang-format off
     .pieces = {
         .parameters = {
