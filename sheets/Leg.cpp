@@ -71,6 +71,132 @@ const SheetDescription LegSheet{
     .resetList = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
                   "Label9", "Label10", "Label11", "Label12", "Label13", "Label14", "Label15",
                   "Label16", "Label17"},
+    // The counts are for one layer: every piece is cut alike from the outer
+    // cloth, the lining and the padding (three layers), quilted together, and
+    // for a pair of legs, the second of each mirrored. The thigh part is one
+    // piece, the strip and the wing either side of the dashed line; the knee
+    // piece, its strap and the shin part are pieces of their own, laced and
+    // tied to one another, so no seam joins them. The wing's top rises 1 cm
+    // to its right end as drawn, so its bottom rises by that and the 2 cm its
+    // right edge is shorter than the strip; the strap is sewn under the knee
+    // piece's right end. The tongues are as wide as drawn, two fifths of the
+    // ankle each with a fifth between them.
+    // clang-format off
+    .pieces = {
+        .parameters = {
+            {"strapLength", "Длина ремня наколенника", 20, 10, 40},
+            {"shortTongue", "Длина короткого язычка", 6, 3, 12},
+        },
+        .pieces = {
+            {.name = "набедренник", .count = 2, .mirrored = true,
+             .points = {{"P0", "0", "0"},
+                        {"P1", "Label17", "0"},
+                        {"P2", "Label17", "-Label10"},
+                        {"P3", "Label12", "-Label10"},
+                        {"P4", "Label12", "0"},
+                        {"RT", "Label12 + Label15", "-1"},
+                        {"RB", "Label12 + Label14", "RT.y + Label11"},
+                        {"P7", "Label12", "Label9"},
+                        {"P8", "0", "Label9"}},
+             .outline = {{"P0", geometry::EdgeKind::Hem},
+                         {"P1", geometry::EdgeKind::Hem},
+                         {"P2", geometry::EdgeKind::Hem},
+                         {"P3", geometry::EdgeKind::Hem},
+                         {"P4", geometry::EdgeKind::Hem},
+                         {"RT", geometry::EdgeKind::Hem},
+                         {"RB", geometry::EdgeKind::Hem},
+                         {"P7", geometry::EdgeKind::Hem},
+                         {"P8", geometry::EdgeKind::Hem}},
+             .grainFrom = "P0", .grainTo = "P8",
+             .lines = {{"P4", "P7", ""}}},
+            {.name = "наколенник", .count = 2,
+             .points = {{"E0", "Label6 / 2", "0"},
+                        {"E1", "0", "Label8 / 2"},
+                        {"E2", "-E0.x", "0"},
+                        {"E3", "0", "-E1.y"},
+                        // Close to the narrow ends too, so that they come out round.
+                        {"V0", "E0.x * 0.9962", "E1.y * 0.0872"},
+                        {"V1", "E0.x * 0.866", "E1.y * 0.5"},
+                        {"V2", "E0.x * 0.5", "E1.y * 0.866"},
+                        {"V3", "-V2.x", "V2.y"},
+                        {"V4", "-V1.x", "V1.y"},
+                        {"V5", "-V0.x", "V0.y"},
+                        {"V6", "-V0.x", "-V0.y"},
+                        {"V7", "-V1.x", "-V1.y"},
+                        {"V8", "-V2.x", "-V2.y"},
+                        {"V9", "V2.x", "-V2.y"},
+                        {"V10", "V1.x", "-V1.y"},
+                        {"V11", "V0.x", "-V0.y"}},
+             .outline = {{"E0", geometry::EdgeKind::Hem, CurveShape::Smooth, {"V0", "V1", "V2"}},
+                         {"E1", geometry::EdgeKind::Hem, CurveShape::Smooth, {"V3", "V4", "V5"}},
+                         {"E2", geometry::EdgeKind::Hem, CurveShape::Smooth, {"V6", "V7", "V8"}},
+                         {"E3", geometry::EdgeKind::Hem, CurveShape::Smooth, {"V9", "V10", "V11"}}},
+             .grainFrom = "E3", .grainTo = "E1"},
+            {.name = "ремень", .count = 2,
+             .points = {{"A", "0", "0"},
+                        {"B", "strapLength", "0"},
+                        {"C", "strapLength", "Label7"},
+                        {"D", "0", "Label7"}},
+             .outline = {{"A", geometry::EdgeKind::Hem},
+                         {"B", geometry::EdgeKind::Hem},
+                         {"C", geometry::EdgeKind::Hem},
+                         {"D", geometry::EdgeKind::Hem}},
+             .grainFrom = "A", .grainTo = "B"},
+            {.name = "наголенник", .count = 2, .mirrored = true,
+             .points = {{"TL", "0", "0"},
+                        {"TR", "Label2", "0"},
+                        {"BL", "(Label2 - Label3) / 2",
+                         "sqrt(Label1 * Label1 - (Label2 - Label3) * (Label2 - Label3) / 4)"},
+                        {"BR", "Label2 - BL.x", "BL.y"},
+                        {"LR", "BR.x", "BL.y + shortTongue + Label5 - Label4"},
+                        {"LL", "BR.x - Label3 * 0.4", "LR.y"},
+                        {"LN", "LL.x", "BL.y"},
+                        {"SN", "BL.x + Label3 * 0.4", "BL.y"},
+                        {"SR", "SN.x", "BL.y + shortTongue"},
+                        {"SL", "BL.x", "SR.y"},
+                        {"TM", "Label2 / 2", "0"},
+                        {"BM", "TM.x", "BL.y"}},
+             .outline = {{"TL", geometry::EdgeKind::Hem},
+                         {"TR", geometry::EdgeKind::Hem},
+                         {"BR", geometry::EdgeKind::Hem},
+                         {"LR", geometry::EdgeKind::Hem},
+                         {"LL", geometry::EdgeKind::Hem},
+                         {"LN", geometry::EdgeKind::Hem},
+                         {"SN", geometry::EdgeKind::Hem},
+                         {"SR", geometry::EdgeKind::Hem},
+                         {"SL", geometry::EdgeKind::Hem},
+                         {"BL", geometry::EdgeKind::Hem}},
+             .grainFrom = "TM", .grainTo = "BM"},
+        },
+        .measures = {
+            {"Label1", "наголенник", MeasureKind::Distance, "TL", "BL"},
+            {"Label2", "наголенник", MeasureKind::Across, "TL", "TR"},
+            {"Label3", "наголенник", MeasureKind::Across, "BL", "BR"},
+            {"Label6", "наколенник", MeasureKind::Across, "E2", "E0"},
+            {"Label7", "ремень", MeasureKind::Down, "A", "D"},
+            {"Label8", "наколенник", MeasureKind::Down, "E3", "E1"},
+            {"Label9", "набедренник", MeasureKind::Down, "P0", "P8"},
+            {"Label10", "набедренник", MeasureKind::Down, "P1", "P2"},
+            {"Label11", "набедренник", MeasureKind::Down, "RT", "RB"},
+            {"Label12", "набедренник", MeasureKind::Across, "P0", "P4"},
+            // Near the top the wing is as wide as at its top corner.
+            {"Label13", "набедренник", MeasureKind::Across, "P4", "RT"},
+            {"Label14", "набедренник", MeasureKind::Across, "P7", "RB"},
+            {"Label15", "набедренник", MeasureKind::Across, "P4", "RT"},
+            {"Label16", "набедренник", MeasureKind::Across, "P2", "P3"},
+            {"Label17", "набедренник", MeasureKind::Across, "P0", "P1"},
+        },
+        .unmeasured = {
+            {"Label4", "spans the thigh part, the knee piece and the shin part, drawn one "
+                       "under another; worn, the knee piece overlaps both, so the span is no "
+                       "length on any one piece. The long tongue reaches Label5 - Label4 "
+                       "below the short one, as the two spans differ"},
+            {"Label5", "spans the thigh part, the knee piece and the shin part down to the "
+                       "long tongue's end, no length on any one piece; its difference from "
+                       "Label4 sets how much longer the long tongue is than the short one"},
+        },
+    },
+    // clang-format on
 };
 
 }  // namespace tavelin

@@ -76,6 +76,9 @@ enum class MeasureKind {
     Along,     // the length along the outline, going forward from one point to another
     Across,    // the difference of the x coordinates
     Down,      // the difference of the y coordinates
+    // `to`'s x less `from`'s: negative where a label's own formula can turn
+    // negative and the edge then leans the other way (a side that flares out).
+    Rightward,
 };
 
 struct LabelMeasureDescription {

@@ -219,6 +219,9 @@ double measureOnPieces(const LabelMeasureDescription& measure, const std::vector
         case MeasureKind::Down:
             value = std::abs(point(measure.to).y - point(measure.from).y);
             break;
+        case MeasureKind::Rightward:
+            value = point(measure.to).x - point(measure.from).x;
+            break;
     }
     return value * measure.times;
 }

@@ -42,6 +42,72 @@ const SheetDescription StegVorot2Sheet{
     .reset = ButtonDescription{"Button3", {48, 194, 115, 25}, "Сброс данных", "Сброс данных"},
     .close = {"Button1", {256, 194, 75, 25}, "Закрыть", "Закрыть"},
     .resetList = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"},
+    // The counts are for one layer: each piece is cut alike from the outer
+    // cloth, the lining and the padding (three layers), quilted together. The
+    // ring that lies on the shoulders is cut in two halves, sewn together
+    // across from the slit that opens between their other ends (a fold there
+    // would leave the slit's edges no allowance, both lying on its line).
+    // The strap is the upright band: its lower edge is sewn round the neck
+    // hole, its ends meet at the slit and the tab's slots close over the two
+    // buttons at its other end; the hole's edge, π (M div 3) round, is eased
+    // onto the strap's M, up to 3.5 cm over the whole neck.
+    // clang-format off
+    .pieces = {
+        .pieces = {
+            {.name = "оплечье", .count = 2,
+             .points = {{"OL", "-Label4 / 2", "0"},
+                        {"OT", "0", "-Label4 / 2"},
+                        {"OR", "Label4 / 2", "0"},
+                        {"IR", "Label3 / 2", "0"},
+                        {"IT", "0", "-Label3 / 2"},
+                        {"IL", "-Label3 / 2", "0"}},
+             .outline = {{"OL", geometry::EdgeKind::Hem, CurveShape::Arc, {"OT"}},
+                         {"OR", geometry::EdgeKind::Seam},
+                         {"IR", geometry::EdgeKind::Seam, CurveShape::Arc, {"IT"}},
+                         {"IL", geometry::EdgeKind::Opening}},
+             .grainFrom = "IT", .grainTo = "OT"},
+            {.name = "стойка", .count = 1,
+             .points = {{"TL", "0", "0"},
+                        {"D0", "Label6", "0"},
+                        {"TE", "Label6 + Label7 - Label1 / 2", "0"},
+                        {"TT", "Label6 + Label7", "Label1 / 2"},
+                        {"BE", "TE.x", "Label1"},
+                        {"DB", "Label6", "Label1"},
+                        {"MB", "Label6 / 2", "Label1"},
+                        {"BL", "0", "Label1"},
+                        {"S1", "Label6 + Label7 * 0.25", "Label1 * 0.3"},
+                        {"S2", "S1.x", "Label1 * 0.7"},
+                        {"S3", "Label6 + Label7 * 0.55", "S1.y"},
+                        {"S4", "S3.x", "S2.y"}},
+             .outline = {{"TL", geometry::EdgeKind::Hem},
+                         {"D0", geometry::EdgeKind::Hem},
+                         {"TE", geometry::EdgeKind::Hem, CurveShape::Arc, {"TT"}},
+                         {"BE", geometry::EdgeKind::Hem},
+                         {"DB", geometry::EdgeKind::Seam},
+                         {"MB", geometry::EdgeKind::Seam},
+                         {"BL", geometry::EdgeKind::Hem}},
+             .grainFrom = "TL", .grainTo = "D0",
+             .lines = {{"D0", "DB", ""}, {"S1", "S2", "прорезь"}, {"S3", "S4", "прорезь"}}},
+        },
+        .measures = {
+            {"Label1", "стойка", MeasureKind::Down, "TL", "BL"},
+            {"Label3", "оплечье", MeasureKind::Distance, "IL", "IR"},
+            // Standing round the hole, the band is as wide as the hole across.
+            {"Label2", "оплечье", MeasureKind::Distance, "IL", "IR"},
+            {"Label4", "оплечье", MeasureKind::Distance, "OL", "OR"},
+            {"Label6", "стойка", MeasureKind::Across, "BL", "DB"},
+            {"Label7", "стойка", MeasureKind::Across, "D0", "TT"},
+        },
+        .unmeasured = {
+            {"Label5", "the flared part's height seen from the side; laid flat it is the "
+                       "ring's width (L - M div 3) / 2, half a centimetre less where M div 3 "
+                       "is odd, and the ring keeps the neck hole and the outer diameter"},
+        },
+        .seams = {
+            {"оплечье", "IR", "IL", "стойка", "DB", "MB", 0.8, 0.9},
+        },
+    },
+    // clang-format on
 };
 
 }  // namespace tavelin

@@ -41,6 +41,46 @@ const SheetDescription shoseSheet{
     .close = {"Button1", {160, 356, 75, 25}, "Закрыть", "Закрыть"},
     .photo = PhotoButtonDescription{{"Button3", {160, 392, 75, 25}, "Фото >>", "Фотография"}, 6},
     .resetList = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"},
+    // The counts are for one layer: each piece is cut alike from the outer
+    // cloth, the lining and the padding (three layers), quilted together, and
+    // for a pair. The piece is the same either side of its middle, so it is cut
+    // on the fold down the middle, along the thigh. The arch and the hem are
+    // circular arcs, the hem dipping 1 cm at the middle as drawn; the sides
+    // bow out 1.5 cm over the thigh's swell. The knee's lower edge is marked.
+    // clang-format off
+    .pieces = {
+        .pieces = {
+            {.name = "набедренник", .count = 2,
+             .points = {{"AT", "0", "0"},
+                        {"AF", "Label4 / 2 - Label6", "Label5"},
+                        {"TR", "Label4 / 2", "Label5"},
+                        {"BR", "Label1 / 2", "Label3"},
+                        {"BC", "0", "Label3 + 1"},
+                        {"AO", "0", "(AF.x * AF.x + Label5 * Label5) / (2 * Label5)"},
+                        {"AV", "AF.x / 2", "AO.y - sqrt(AO.y * AO.y - AF.x * AF.x / 4)"},
+                        {"SM", "(TR.x + BR.x) / 2 + 1.5", "(TR.y + BR.y) / 2"},
+                        {"BO", "0", "BC.y - (BR.x * BR.x + 1) / 2"},
+                        {"BV", "BR.x / 2", "BO.y + sqrt((BC.y - BO.y) * (BC.y - BO.y) - BR.x * BR.x / 4)"},
+                        {"KB", "0", "Label3 - Label2"},
+                        {"KE", "6", "KB.y"}},
+             .outline = {{"AT", geometry::EdgeKind::Hem, CurveShape::Arc, {"AV"}},
+                         {"AF", geometry::EdgeKind::Hem},
+                         {"TR", geometry::EdgeKind::Hem, CurveShape::Smooth, {"SM"}},
+                         {"BR", geometry::EdgeKind::Hem, CurveShape::Arc, {"BV"}},
+                         {"BC", geometry::EdgeKind::Fold}},
+             .grainFrom = "AT", .grainTo = "BC",
+             .lines = {{"KB", "KE", "колено"}}},
+        },
+        .measures = {
+            {"Label1", "набедренник", MeasureKind::Across, "BC", "BR", 2},
+            {"Label2", "набедренник", MeasureKind::Down, "KB", "BR"},
+            {"Label3", "набедренник", MeasureKind::Down, "AT", "BR"},
+            {"Label4", "набедренник", MeasureKind::Across, "AT", "TR", 2},
+            {"Label5", "набедренник", MeasureKind::Down, "AT", "TR"},
+            {"Label6", "набедренник", MeasureKind::Across, "AF", "TR"},
+        },
+    },
+    // clang-format on
 };
 
 }  // namespace tavelin

@@ -247,6 +247,29 @@ private slots:
         }
     }
 
+    // Rounding to whole units once left a sliver between a corner's fill and
+    // the bands beside it, and the cut lost that corner.
+    void cutLineHoldsEveryCorner_data() {
+        QTest::addColumn<Polygon>("net");
+        QTest::newRow("sleeve tapering to its cuff")
+            << Polygon{{0, 0}, {41.2, 13.3}, {41.2, 37.7}, {0, 51}};
+        QTest::newRow("sleeve, the head's side in") << Polygon{{0, 0}, {45, 15}, {45, 39}, {0, 54}};
+        QTest::newRow("skirt flaring out") << Polygon{{-52.5, 0}, {52.5, 0}, {61, 30}, {-61, 30}};
+    }
+    void cutLineHoldsEveryCorner() {
+        QFETCH(Polygon, net);
+        Outline outline;
+        for (std::size_t i = 0; i < net.size(); ++i) {
+            outline.push_back(straight(net[i], net[(i + 1) % net.size()]));
+        }
+        const Polygon cut = cutOutline(outline, {});
+        QVERIFY(isSimple(cut));
+        for (Point corner : net) {
+            QVERIFY2(inside(corner, cut) && distanceToPolygon(corner, cut) > 1.49,
+                     qPrintable(QString("(%1, %2)").arg(corner.x).arg(corner.y)));
+        }
+    }
+
     void allowancesFollowTheKindOfEachEdge() {
         // A 20 × 10 piece hemmed along its foot, seamed elsewhere, on the fold at the left.
         Outline outline{straight({0, 0}, {20, 0}), straight({20, 0}, {20, 10}),

@@ -315,6 +315,36 @@ private slots:
         }
     }
 
+    void measuresOnAPiece_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<double>("expected");
+        const int across = int(MeasureKind::Across), rightward = int(MeasureKind::Rightward);
+        QTest::newRow("across either way") << across << "B"
+                                           << "A" << 3.0;
+        QTest::newRow("rightward") << rightward << "A"
+                                   << "B" << 3.0;
+        QTest::newRow("rightward, leaning back") << rightward << "B"
+                                                 << "A" << -3.0;
+        QTest::newRow("down") << int(MeasureKind::Down) << "B"
+                              << "A" << 4.0;
+        QTest::newRow("distance") << int(MeasureKind::Distance) << "A"
+                                  << "B" << 5.0;
+    }
+    void measuresOnAPiece() {
+        QFETCH(int, kind);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(double, expected);
+        Piece piece;
+        piece.name = "клин";
+        piece.points = {{"A", {1, 1}}, {"B", {4, 5}}};
+        const std::string start = from.toStdString(), end = to.toStdString();
+        const LabelMeasureDescription measure{"Label1", "клин", MeasureKind(kind), start, end};
+        QCOMPARE(measureOnPieces(measure, {piece}), expected);
+    }
+
     void piecesThatCrossThemselvesAreRefused() {
         const SheetDescription& chainse = *findSheet("TShens2");
         PieceInputs inputs = pieceInputs(chainse, boxesOf(shirtPerson), commaNotation);
