@@ -144,6 +144,16 @@ class SheetPiecesTest : public QObject {
 private slots:
     // Every label is either found on the pieces or listed with the reason it
     // is not; the description's names all resolve.
+    // Every garment of the program, the static braies too, can be cut from its pieces.
+    void everySheetHasItsPieces() {
+        QStringList without;
+        for (const SheetDescription* sheet : sheetDescriptions()) {
+            if (sheet->pieces.pieces.empty()) without << sheet->className.data();
+        }
+        QCOMPARE(without, QStringList());
+        QCOMPARE(sheetDescriptions().size(), std::size_t(23));
+    }
+
     void everyLabelIsMeasuredOrExplained() {
         for (const SheetDescription* sheet : sheetsWithPieces()) {
             const QString name = sheet->className.data();
