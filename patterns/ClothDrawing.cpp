@@ -36,6 +36,20 @@ void paintGrain(QPainter& painter, QPointF from, QPointF to) {
     }
 }
 
+// Where a piece's name goes: its centre of area, which a curve's many corners do not pull aside.
+QPointF centreOfArea(const QPolygonF& outline) {
+    double twiceArea = 0, x = 0, y = 0;
+    for (qsizetype i = 0; i < outline.size(); ++i) {
+        const QPointF p = outline[i], q = outline[(i + 1) % outline.size()];
+        const double cross = p.x() * q.y() - q.x() * p.y();
+        twiceArea += cross;
+        x += (p.x() + q.x()) * cross;
+        y += (p.y() + q.y()) * cross;
+    }
+    if (twiceArea == 0) return outline.boundingRect().center();
+    return {x / (3 * twiceArea), y / (3 * twiceArea)};
+}
+
 template <typename Device>
 void paintOn(Device& device, const ClothLayout& layout, const QString& title,
              const QString& fileName) {
@@ -86,19 +100,13 @@ void paintClothLayout(QPainter& painter, const ClothLayout& layout) {
 
     for (const ClothPiece& laid : layout.pieces) {
         QPolygonF outline;
-        double x = 0, y = 0;
-        for (const nesting::Point& p : laid.outline) {
-            outline << onDrawing(layout, p);
-            x += outline.back().x();
-            y += outline.back().y();
-        }
+        for (const nesting::Point& p : laid.outline) outline << onDrawing(layout, p);
         painter.setPen(QPen(QColor(inkColour), 0.12));
         painter.setBrush(QColor(pieceColour));
         painter.drawPolygon(outline);
         painter.setPen(QPen(QColor(inkColour), 0.08));
         paintGrain(painter, onDrawing(layout, laid.grainFrom), onDrawing(layout, laid.grainTo));
-        const QPointF centre(x / outline.size(), y / outline.size());
-        paintText(painter, centre + QPointF(-3, 2.5),
+        paintText(painter, centreOfArea(outline) + QPointF(-3, 2.5),
                   laid.name + QStringLiteral(" %1").arg(laid.copy), 7);
     }
     painter.restore();
