@@ -27,6 +27,7 @@
 #include "ModalDialogAnswer.h"
 #include "PatternEntries.h"
 #include "PatternSheet.h"
+#include "RunningProgram.h"
 #include "Startup.h"
 #include "StoreFixture.h"
 #include "Unit1.h"
@@ -116,43 +117,10 @@ QString pdfText(const QString& file) {
 
 // The main window and the about box as a Linux desktop meets them: through a
 // screen reader's view of their controls, and printing.
-class ShellDesktopTest : public QObject {
+class ShellDesktopTest : public RunningProgram {
     Q_OBJECT
 
-private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<DialogWatcher> dialogs_;
-    std::unique_ptr<Thello> splash_;
-    ProgramWindows windows_;
-    QString previousDir_;
-
-    void start(const std::vector<PersonRecord>& persons) {
-        makeStore(dir_->filePath(QStringLiteral("spisok.mdb")), persons);
-        splash_ = std::make_unique<Thello>();
-        splash_->ProgressBar1->setMaximum(130);
-        windows_ = createWindows(*splash_);
-        windows_.main->show();
-    }
-
-    TForm1& main() { return *windows_.main; }
-
 private slots:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        previousDir_ = QDir::currentPath();
-        QDir::setCurrent(dir_->path());
-        dialogs_ = std::make_unique<DialogWatcher>();
-    }
-    void cleanup() {
-        windows_.others.clear();
-        windows_.main.reset();
-        splash_.reset();
-        QDir::setCurrent(previousDir_);
-        QVERIFY2(dialogs_->dialogs().empty(),
-                 qPrintable(QStringLiteral("unexpected message box: ") + dialogs_->summary()));
-        dialogs_.reset();
-        dir_.reset();
-    }
 
     // Each box is named and labelled by its caption and explained by its hint.
     void measurementBoxesAreLabelledByTheirCaptions() {

@@ -18,6 +18,7 @@
 #include "ApplicationHint.h"
 #include "DialogWatcher.h"
 #include "PatternSheet.h"
+#include "RunningProgram.h"
 #include "Startup.h"
 #include "StatusBar.h"
 #include "StoreFixture.h"
@@ -47,45 +48,10 @@ QString shortClassName(const QObject* object) {
 
 }  // namespace
 
-// The program's windows made by the real start-up over a store in a
-// temporary working directory.
-class ShellTest : public QObject {
+class ShellTest : public RunningProgram {
     Q_OBJECT
 
-private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<DialogWatcher> dialogs_;
-    std::unique_ptr<Thello> splash_;
-    ProgramWindows windows_;
-    QString previousDir_;
-
-    void start(const std::vector<PersonRecord>& persons) {
-        makeStore(dir_->filePath(QStringLiteral("spisok.mdb")), persons);
-        splash_ = std::make_unique<Thello>();
-        splash_->ProgressBar1->setMaximum(130);
-        windows_ = createWindows(*splash_);
-        windows_.main->show();
-    }
-
-    TForm1& main() { return *windows_.main; }
-
 private slots:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        previousDir_ = QDir::currentPath();
-        QDir::setCurrent(dir_->path());
-        dialogs_ = std::make_unique<DialogWatcher>();
-    }
-    void cleanup() {
-        windows_.others.clear();
-        windows_.main.reset();
-        splash_.reset();
-        QDir::setCurrent(previousDir_);
-        QVERIFY2(dialogs_->dialogs().empty(),
-                 qPrintable(QStringLiteral("unexpected message box: ") + dialogs_->summary()));
-        dialogs_.reset();
-        dir_.reset();
-    }
 
     void startupCreatesEveryWindowInOrder() {
         makeStore(dir_->filePath(QStringLiteral("spisok.mdb")), {person("Иван")});
