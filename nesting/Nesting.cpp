@@ -276,14 +276,26 @@ Path turnedAbout(const Path& path) {
 Paths noFitPolygon(const std::vector<Path>& fixed, const std::vector<Path>& orbitingTurned) {
     if (fixed.size() == 1 && orbitingTurned.size() == 1)
         return {convexSum(fixed[0], orbitingTurned[0])};
-    Paths sums;
+    std::vector<Paths> sums;
     for (const Path& a : fixed)
-        for (const Path& b : orbitingTurned) sums.push_back(convexSum(a, b));
-    ClipperLib::Clipper clipper;
-    clipper.AddPaths(sums, ClipperLib::ptSubject, true);
-    Paths result;
-    clipper.Execute(ClipperLib::ctUnion, result, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
-    return result;
+        for (const Path& b : orbitingTurned) sums.push_back({convexSum(a, b)});
+    // Joined two by two: the many overlapping sums at once cost Clipper the
+    // square of their crossings, the halves already joined far fewer.
+    while (sums.size() > 1) {
+        std::vector<Paths> joined;
+        for (std::size_t i = 0; i + 1 < sums.size(); i += 2) {
+            ClipperLib::Clipper clipper;
+            clipper.AddPaths(sums[i], ClipperLib::ptSubject, true);
+            clipper.AddPaths(sums[i + 1], ClipperLib::ptClip, true);
+            Paths result;
+            clipper.Execute(ClipperLib::ctUnion, result, ClipperLib::pftNonZero,
+                            ClipperLib::pftNonZero);
+            joined.push_back(std::move(result));
+        }
+        if (sums.size() % 2 == 1) joined.push_back(std::move(sums.back()));
+        sums = std::move(joined);
+    }
+    return sums.front();
 }
 
 // Clipper's sum of the two boundaries, which leaves out the places where one
