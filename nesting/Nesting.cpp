@@ -429,7 +429,8 @@ public:
             if (!starting) tried = mutated(currentPlan, random);
             const cInt bound =
                 current ? current->length + current->length / 20 : std::numeric_limits<cInt>::max();
-            std::optional<Layout> layout = laidOut(tried, bound);
+            std::optional<Layout> layout =
+                laidOut(tried, bound, starting || !current ? nullptr : &*current, currentPlan);
             if (cancelled()) {
                 result.cancelled = true;
                 break;
@@ -646,10 +647,26 @@ private:
 
     // Each copy in the plan's order at its lowest free place, in its fixed turn
     // or the best of its turns; nothing once the length passes `bound`, or
-    // when cancelled.
-    std::optional<Layout> laidOut(const Plan& plan, cInt bound) {
+    // when cancelled. The copies `earlier` (laid out by `earlierPlan`) laid in
+    // the same order and turns lie where they lay there: the same places again.
+    std::optional<Layout> laidOut(const Plan& plan, cInt bound, const Layout* earlier,
+                                  const Plan& earlierPlan) {
         Layout layout;
-        for (std::size_t copy : plan.order) {
+        std::size_t kept = 0;
+        if (earlier) {
+            while (kept < plan.order.size() && plan.order[kept] == earlierPlan.order[kept] &&
+                   plan.turn[plan.order[kept]] == earlierPlan.turn[plan.order[kept]])
+                ++kept;
+            for (std::size_t i = 0; i < kept; ++i) {
+                const Placed& placed = earlier->placed[i];
+                const cInt top = placed.at.Y + shapes_[placed.shape].maxY;
+                layout.length = std::max(layout.length, top);
+                layout.tops += double(top);
+                layout.placed.push_back(placed);
+            }
+        }
+        for (std::size_t index = kept; index < plan.order.size(); ++index) {
+            const std::size_t copy = plan.order[index];
             if (cancelled()) return std::nullopt;
             std::optional<Place> best;
             const std::vector<std::size_t>& shapes = copies_[copy].shapes;
