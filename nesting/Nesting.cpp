@@ -695,7 +695,9 @@ private:
 
     std::optional<Place> bestPlace(const Layout& layout, std::size_t shape) {
         const Shape& s = shapes_[shape];
-        const cInt left = -s.minX, right = std::max(left, width_ - s.maxX);
+        const cInt left = -s.minX;
+        const cInt right =
+            request_.items[s.item].atLeftEdge ? left : std::max(left, width_ - s.maxX);
         // Free for certain: the piece and its gap above every piece and its gap.
         const cInt bottom = -s.minY, top = layout.length + reach_ - s.spacingBottom + toUnits(1);
         // A little wider than the strip, so a piece as wide as it has room.
@@ -740,9 +742,11 @@ private:
             placement.rotation = shape.rotation;
             placement.mirrored = shape.mirrored;
             // Within a unit of the strip's edges, the edges hold exactly.
-            placement.translation = {
-                std::clamp(placed.at.X / unitsPerCm, -shape.left, request_.width - shape.right),
-                std::max(placed.at.Y / unitsPerCm, -shape.bottom)};
+            placement.translation = {request_.items[shape.item].atLeftEdge
+                                         ? -shape.left
+                                         : std::clamp(placed.at.X / unitsPerCm, -shape.left,
+                                                      request_.width - shape.right),
+                                     std::max(placed.at.Y / unitsPerCm, -shape.bottom)};
             for (const Point& p : shape.outline) {
                 placement.outline.push_back(
                     {p.x + placement.translation.x, p.y + placement.translation.y});

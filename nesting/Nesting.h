@@ -30,6 +30,10 @@ struct NestItem {
     std::vector<double> rotations{0};
     // Every second copy (the 2nd, 4th, …) is cut mirrored, left against right.
     bool mirrored = false;
+    // Every copy lies with its leftmost point on x = 0, in whichever turn: on
+    // folded cloth the fold runs there, and a piece cut on it keeps its fold edge
+    // there while the other pieces nest around it.
+    bool atLeftEdge = false;
 };
 
 struct NestRequest {

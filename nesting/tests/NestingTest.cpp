@@ -70,6 +70,11 @@ NestItem item(const std::string& name, Outline outline, int count,
     return {name, std::move(outline), count, std::move(rotations), mirrored};
 }
 
+NestItem atLeftEdge(NestItem item) {
+    item.atLeftEdge = true;
+    return item;
+}
+
 // A garment's worth: panels, sleeves, gores, gussets, a collar in an L.
 std::vector<NestItem> garment() {
     return {item("стан", trapeze(64, 52, 110), 2),
@@ -205,6 +210,8 @@ private slots:
     void obeysEveryRule();
     void concavePiecesUseTheirHollows_data();
     void concavePiecesUseTheirHollows();
+    void piecesAtTheLeftEdgeTouchIt_data();
+    void piecesAtTheLeftEdgeTouchIt();
     void tooWidePieceIsReported();
     void sameInputSameLayout();
     void cancelKeepsTheBestFinishedLayout();
@@ -276,6 +283,71 @@ void NestingTest::concavePiecesUseTheirHollows() {
     checkLayout(request, result);
     // Touching pieces meet to within a micrometre.
     QVERIFY2(std::abs(result.length - length) < 1e-4, qPrintable(QString::number(result.length)));
+}
+
+// Pieces on the fold lie with their leftmost corner on x = 0 and their fold
+// edge along it; the others nest round them, into their hollows too.
+void NestingTest::piecesAtTheLeftEdgeTouchIt_data() {
+    QTest::addColumn<NestRequest>("request");
+    // The length the layout must reach; 0 for none.
+    QTest::addColumn<double>("longest");
+
+    QTest::newRow("squares in the hollows of Ls on the fold")
+        << NestRequest{50,
+                       0,
+                       {atLeftEdge(item("L", lShape(50, 50, 15), 2, {0})),
+                        item("квадрат", rectangle(35, 35), 2, {0})}}
+        << 100.0;
+    QTest::newRow("fold pieces above and below the others")
+        << NestRequest{60,
+                       0,
+                       {atLeftEdge(item("стан", rightTrapeze(40, 15, 90), 2, {0})),
+                        item("клин", triangle(20, 80), 4)}}
+        << 0.0;
+    // Straight up on both sides: either turn lays a side along the edge.
+    QTest::newRow("turned end over end, still at the edge")
+        << NestRequest{70,
+                       0.5,
+                       {atLeftEdge(item("стан", {{0, 0}, {30, 0}, {30, 50}, {0, 60}}, 3, {0, 180})),
+                        item("рукав", rightTrapeze(40, 15, 50), 4, {0, 180}, true),
+                        item("ластовица", rectangle(12, 12), 2)}}
+        << 0.0;
+    QTest::newRow("garment with its bands on the fold")
+        << NestRequest{75, 0.3,
+                       [] {
+                           std::vector<NestItem> items = garment();
+                           items.push_back(atLeftEdge(item("пояс", rectangle(6, 70), 2, {0})));
+                           items.push_back(atLeftEdge(item("ворот", lShape(20, 30, 6), 1, {0})));
+                           return items;
+                       }()}
+        << 0.0;
+}
+
+void NestingTest::piecesAtTheLeftEdgeTouchIt() {
+    QFETCH(NestRequest, request);
+    QFETCH(double, longest);
+    const NestResult result = nest(request);
+    QVERIFY(result.tooWide.empty());
+    checkLayout(request, result);
+    int atEdge = 0;
+    for (const Placement& placement : result.placements) {
+        if (!request.items[placement.item].atLeftEdge) continue;
+        ++atEdge;
+        // Recomputed from the item, not taken from the engine's outline.
+        const Outline laid = expected(request.items[placement.item].outline, placement);
+        double left = laid[0].x;
+        int onEdge = 0;
+        for (const Point& p : laid) left = std::min(left, p.x);
+        for (const Point& p : laid) onEdge += std::abs(p.x) < 1e-6;
+        QVERIFY2(std::abs(left) < 1e-6, qPrintable(QString::number(left)));
+        // A straight edge along it, not a corner touching.
+        QVERIFY(onEdge >= 2);
+    }
+    int wanted = 0;
+    for (const NestItem& item : request.items) wanted += item.atLeftEdge ? item.count : 0;
+    QCOMPARE(atEdge, wanted);
+    if (longest > 0)
+        QVERIFY2(result.length <= longest + 1e-4, qPrintable(QString::number(result.length)));
 }
 
 void NestingTest::tooWidePieceIsReported() {
