@@ -52,22 +52,6 @@ double leftmost(const Outline& outline) {
     return x;
 }
 
-void bounds(const Outline& outline, double& left, double& right, double& top, double& bottom) {
-    left = right = outline.front().x;
-    top = bottom = outline.front().y;
-    for (const Point& p : outline) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
-}
-
-Outline moved(Outline outline, Point by) {
-    for (Point& p : outline) p = {p.x + by.x, p.y + by.y};
-    return outline;
-}
-
 Point transformedPoint(Point p, const nesting::Placement& placement) {
     if (placement.mirrored) p.x = -p.x;
     const double c = std::cos(placement.rotation * M_PI / 180);
@@ -82,14 +66,12 @@ QString quoted(const std::string& name) {
 
 QString centimetres(double value) { return QLocale().toString(value, 'f', 0); }
 
-// A piece on its fold, laid in the column along the folded cloth's fold.
+// A piece on its fold as it comes to the cloth's fold: its fold at x = 0, the
+// rest to the right.
 struct FoldPiece {
-    std::string name;
-    Outline outline;  // the fold at x = 0, the top at y = 0
+    Outline outline;
     Point grainFrom;
     Point grainTo;
-    double width = 0;
-    double height = 0;
 };
 
 // Whether the piece's fold runs along its grain, so it can lie on the cloth's fold.
@@ -110,18 +92,10 @@ FoldPiece foldPiece(const Piece& piece, const geometry::Allowances& allowances) 
     const Point a = frame.apply(fold.start()), b = frame.apply(fold.end());
     Outline net = inFrame(geometry::polygonOf(piece.outline), frame);
     if (leftmost(net) < std::min(a.x, b.x) - 1e-6) frame.flip = true;
-    Outline cut = inFrame(geometry::cutOutline(piece.outline, allowances), frame);
-    double left, right, top, bottom;
-    bounds(cut, left, right, top, bottom);
     const Point foldAt = frame.apply(fold.start());
-    frame.shift = {-foldAt.x, -top};
-    FoldPiece laid{piece.name,
-                   moved(cut, frame.shift),
-                   frame.apply(piece.grainFrom),
-                   frame.apply(piece.grainTo),
-                   right - foldAt.x,
-                   bottom - top};
-    return laid;
+    frame.shift = {-foldAt.x, 0};
+    return {inFrame(geometry::cutOutline(piece.outline, allowances), frame),
+            frame.apply(piece.grainFrom), frame.apply(piece.grainTo)};
 }
 
 }  // namespace
@@ -138,16 +112,26 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
     layout.stripWidth = choice.folded ? choice.width / 2 : choice.width;
     const geometry::Allowances allowances{choice.seam, choice.seam, choice.seam};
 
-    // Pieces cut on the fold of folded cloth go to the fold, one above the other.
-    std::vector<FoldPiece> column;
+    // Pieces cut on the fold of folded cloth lie with their fold on the
+    // cloth's fold, the others nested round them.
     nesting::NestRequest request;
+    request.width = layout.stripWidth;
     std::vector<const Piece*> itemPieces;
+    std::vector<std::optional<FoldPiece>> onFold;  // per item, the piece as it lies on the fold
     for (const Piece& piece : pieces) {
         const int wanted = piece.count * choice.garments;
         if (choice.folded && foldAlongGrain(piece)) {
-            for (int copy = 0; copy < wanted; ++copy) {
-                column.push_back(foldPiece(piece, allowances));
-            }
+            FoldPiece laid = foldPiece(piece, allowances);
+            nesting::NestItem item;
+            item.name = piece.name;
+            item.outline = laid.outline;
+            item.count = wanted;
+            // Turned end over end, its fold would face away from the cloth's.
+            item.rotations = {0};
+            item.atLeftEdge = true;
+            request.items.push_back(std::move(item));
+            itemPieces.push_back(&piece);
+            onFold.push_back(std::move(laid));
             continue;
         }
         const geometry::Outline whole = geometry::unfolded(piece.outline);
@@ -171,77 +155,41 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
         }
         request.items.push_back(std::move(item));
         itemPieces.push_back(&piece);
+        onFold.emplace_back();
     }
 
-    // The fold's column: every piece on it that fits the folded width.
-    double columnWidth = 0, columnLength = 0;
-    std::vector<ClothPiece> columnPieces;
-    for (const FoldPiece& laid : column) {
-        if (laid.width > layout.stripWidth) {
-            ++layout.piecesTooWide;
-            layout.notes.push_back(
-                QStringLiteral("Деталь %1 на сгибе шире половины ткани: ей "
-                               "нужна ткань не уже %2 см")
-                    .arg(quoted(laid.name), centimetres(std::ceil(2 * laid.width))));
+    nesting::NestResult result;
+    if (!request.items.empty()) result = nesting::nest(request, control);
+    layout.cancelled = result.cancelled;
+    for (const nesting::TooWide& wide : result.tooWide) {
+        ++layout.piecesTooWide;
+        const QString name = quoted(request.items[wide.item].name);
+        if (onFold[wide.item]) {
+            layout.notes.push_back(QStringLiteral("Деталь %1 на сгибе шире половины ткани: ей "
+                                                  "нужна ткань не уже %2 см")
+                                       .arg(name, centimetres(std::ceil(2 * wide.narrowest))));
             continue;
         }
-        const Point at{0, columnLength};
-        columnPieces.push_back({QString::fromStdString(laid.name), 0, moved(laid.outline, at),
-                                plus(laid.grainFrom, at), plus(laid.grainTo, at), true});
-        columnWidth = std::max(columnWidth, laid.width);
-        columnLength += laid.height;
-    }
-
-    // The other pieces beside the column, or after it across the whole width:
-    // whichever is shorter and lays out more of them.
-    struct Arrangement {
-        nesting::NestResult result;
-        Point shift;
-        double length = 0;
-    };
-    auto arrange = [&](double width, Point shift, double before) {
-        Arrangement arrangement;
-        arrangement.shift = shift;
-        request.width = width;
-        if (request.items.empty()) {
-            arrangement.length = before;
-        } else if (width > 0) {
-            arrangement.result = nesting::nest(request, control);
-            arrangement.length = std::max(before, arrangement.result.length + shift.y);
-        } else {
-            for (std::size_t i = 0; i < request.items.size(); ++i) {
-                arrangement.result.tooWide.push_back({i, 0});
-            }
-            arrangement.length = before;
-        }
-        return arrangement;
-    };
-    Arrangement chosen = arrange(layout.stripWidth - columnWidth, {columnWidth, 0}, columnLength);
-    if (columnLength > 0 && !request.items.empty()) {
-        Arrangement after = arrange(layout.stripWidth, {0, columnLength}, columnLength);
-        const bool fitsMore = after.result.tooWide.size() < chosen.result.tooWide.size();
-        const bool fitsAsMany = after.result.tooWide.size() == chosen.result.tooWide.size();
-        if (fitsMore || (fitsAsMany && after.length < chosen.length)) chosen = std::move(after);
-    }
-    layout.cancelled = chosen.result.cancelled;
-    layout.pieces = std::move(columnPieces);
-    for (const nesting::TooWide& wide : chosen.result.tooWide) {
-        ++layout.piecesTooWide;
         layout.notes.push_back(QStringLiteral("Деталь %1 шире ткани: ей нужно %2 см по ширине. "
                                               "Нужна ткань шире или шов поперёк детали")
-                                   .arg(quoted(request.items[wide.item].name),
-                                        centimetres(std::ceil(wide.narrowest))));
+                                   .arg(name, centimetres(std::ceil(wide.narrowest))));
     }
-    for (const nesting::Placement& placement : chosen.result.placements) {
+    for (const nesting::Placement& placement : result.placements) {
         const Piece& piece = *itemPieces[placement.item];
+        const QString name = QString::fromStdString(piece.name);
+        if (const std::optional<FoldPiece>& laid = onFold[placement.item]) {
+            layout.pieces.push_back({name, 0, placement.outline,
+                                     transformedPoint(laid->grainFrom, placement),
+                                     transformedPoint(laid->grainTo, placement), true});
+            continue;
+        }
         Frame frame;
         frame.angle = grainAngle(piece);
-        layout.pieces.push_back(
-            {QString::fromStdString(piece.name), 0, moved(placement.outline, chosen.shift),
-             plus(transformedPoint(frame.apply(piece.grainFrom), placement), chosen.shift),
-             plus(transformedPoint(frame.apply(piece.grainTo), placement), chosen.shift), false});
+        layout.pieces.push_back({name, 0, placement.outline,
+                                 transformedPoint(frame.apply(piece.grainFrom), placement),
+                                 transformedPoint(frame.apply(piece.grainTo), placement), false});
     }
-    layout.length = chosen.length;
+    layout.length = result.length;
 
     // Copies numbered per piece, the fold column's too.
     std::map<QString, int> copies;

@@ -114,6 +114,21 @@ void checkLayout(const std::vector<Piece>& pieces, const ClothChoice& choice,
             double left = INFINITY;
             for (const nesting::Point& p : laid.outline) left = std::min(left, p.x);
             QVERIFY(std::abs(left) < 1e-6);
+            // Its whole fold edge on the cloth's fold, not a corner touching it.
+            const auto source = std::find_if(pieces.begin(), pieces.end(), [&](const Piece& p) {
+                return QString::fromStdString(p.name) == laid.name;
+            });
+            QVERIFY(source != pieces.end());
+            const geometry::Edge& fold = source->outline[geometry::foldEdge(source->outline)];
+            const geometry::Point along = fold.end() - fold.start();
+            double onTheFold = 0;
+            for (std::size_t k = 0; k < laid.outline.size(); ++k) {
+                const nesting::Point a = laid.outline[k];
+                const nesting::Point b = laid.outline[(k + 1) % laid.outline.size()];
+                if (std::abs(a.x) < 1e-6 && std::abs(b.x) < 1e-6) onTheFold += std::abs(b.y - a.y);
+            }
+            QVERIFY2(onTheFold >= std::hypot(along.x, along.y) - 1e-6,
+                     qPrintable(QString("%1: %2 cm on the fold").arg(laid.name).arg(onTheFold)));
         }
         area += areaOf(laid.outline);
     }
@@ -218,6 +233,20 @@ private slots:
                 QCOMPARE(first.pieces[i].outline[k].y, second.pieces[i].outline[k].y);
             }
         }
+    }
+
+    // A gore-shaped half on the fold leaves a wedge beside it that a gore cut
+    // from both layers fills: the two share the length.
+    void foldPiecesNestWithTheOthers() {
+        std::vector<Piece> pieces;
+        pieces.push_back(piece("стан", {{0, 0}, {30, 0}, {0, 80}}, 1, false, 2));
+        pieces.push_back(piece("клин", {{0, 0}, {30, 0}, {0, 80}}, 2, true));
+        const ClothChoice choice{60, 0, false, true, 1};
+        const ClothLayout layout = layOutOnCloth(pieces, choice);
+        checkLayout(pieces, choice, layout);
+        QCOMPARE(int(layout.pieces.size()), 2);
+        QVERIFY(layout.pieces[0].onFold != layout.pieces[1].onFold);
+        QVERIFY2(layout.length < 80 + 1e-3, qPrintable(QString::number(layout.length)));
     }
 
     // A piece wider than the cloth is named, never dropped without a word.
