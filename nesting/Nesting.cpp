@@ -35,6 +35,13 @@ using ClipperLib::Paths;
 // keep Clipper on its fast 64-bit products (ten kilometres within its range).
 constexpr double unitsPerCm = 1e5;
 constexpr double largestCoordinate = 1e6;  // cm
+// Without a number of searches given, the search goes on until it has cut
+// this many corners of no-fit polygons from free areas (the bulk of its time,
+// and the same for the same input on any machine).
+constexpr double searchBudget = 2.5e5;
+constexpr int mostBudgetedSearches = 5000;
+// …or until this many layouts in a row found nothing shorter.
+constexpr int budgetedPatience = 400;
 // Far beyond any order of garments, and still laid out in minutes.
 constexpr long long largestPieceCount = 5000;
 
@@ -415,7 +422,8 @@ public:
         result.tooWide = tooWide_;
         std::vector<std::size_t> order(copies_.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        const int searches = std::max(1, request_.searches);
+        const bool budgeted = request_.searches <= 0;
+        const int searches = budgeted ? mostBudgetedSearches : request_.searches;
 
         // The search walks from layout to layout, now and then to a longer one,
         // less and less often as it goes, so that it does not stay stuck at the
@@ -423,6 +431,11 @@ public:
         std::optional<Layout> best, current;
         Plan currentPlan;
         std::mt19937 random(1);
+        int lastBetter = 0;
+        // How far the search has gone, 0–1: the share of its layouts or of its work.
+        const auto gone = [&](int search) {
+            return budgeted ? std::min(1.0, corners_ / searchBudget) : double(search) / searches;
+        };
         for (int search = 0; search < searches; ++search) {
             Plan tried{startingOrder(search, order), std::vector<int>(copies_.size(), -1)};
             const bool starting = !tried.order.empty();
@@ -438,19 +451,28 @@ public:
             if (layout) {
                 bool accepted = !current || !current->betterThan(*layout);
                 if (!accepted && !starting) {
-                    const double heat =
-                        0.01 * double(current->length) * (1 - double(search) / searches);
+                    const double heat = 0.01 * double(current->length) * (1 - gone(search));
                     const double worse = double(layout->length - current->length);
                     accepted =
                         heat > 0 && double(random()) / random.max() < std::exp(-worse / heat);
                 }
+                if (!best || layout->betterThan(*best)) lastBetter = search;
                 if (!best || !best->betterThan(*layout)) best = layout;
                 if (accepted || (starting && best->length == layout->length)) {
                     current = std::move(layout);
                     currentPlan = tried;
                 }
             }
-            if (control_.progress) control_.progress(search + 1, searches);
+            const bool spent =
+                budgeted && search >= 2 &&
+                (corners_ >= searchBudget || search - lastBetter >= budgetedPatience);
+            if (control_.progress) {
+                if (budgeted)
+                    control_.progress(spent ? 1000 : std::min(999, int(gone(search) * 1000)), 1000);
+                else
+                    control_.progress(search + 1, searches);
+            }
+            if (spent) break;
         }
         if (best) describe(*best, result);
         return result;
@@ -715,6 +737,7 @@ private:
                 taken.push_back(std::move(moved));
             }
         }
+        for (const Path& path : taken) corners_ += double(path.size());
         clipper.AddPaths(taken, ClipperLib::ptClip, true);
         Paths free;
         clipper.Execute(ClipperLib::ctDifference, free, ClipperLib::pftNonZero,
@@ -768,7 +791,8 @@ private:
     std::vector<Shape> shapes_;
     std::vector<Copy> copies_;
     std::vector<TooWide> tooWide_;
-    cInt reach_ = 0;  // the most any piece's gap reaches above it
+    cInt reach_ = 0;      // the most any piece's gap reaches above it
+    double corners_ = 0;  // of the no-fit polygons cut from the free area so far
     std::unordered_map<std::size_t, Paths> noFitCache_;
 };
 

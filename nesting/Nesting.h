@@ -43,7 +43,8 @@ struct NestRequest {
     std::vector<NestItem> items;
     // How many orders of the pieces are laid out in search of the shortest;
     // the time grows with it, the result stays the same for the same input.
-    int searches = 30;
+    // None: as many as a fixed amount of work allows, more for fewer pieces.
+    int searches = 0;
 };
 
 // A copy as laid: its item's outline mirrored (x → −x) when `mirrored`, then
@@ -72,8 +73,9 @@ struct NestResult {
 };
 
 // A worker thread's link to whoever waits: `cancel` is read between pieces;
-// `progress` hears of each finished layout (done, total), on the thread that
-// runs nest().
+// `progress` hears after each finished layout how far the search is (done of
+// total: layouts when their number is given, else thousandths of its work), on
+// the thread that runs nest().
 struct NestControl {
     const std::atomic<bool>* cancel = nullptr;
     std::function<void(int done, int total)> progress;

@@ -216,6 +216,7 @@ private slots:
     void sameInputSameLayout();
     void cancelKeepsTheBestFinishedLayout();
     void cancelFromAnotherThread();
+    void searchWithoutACountReportsItsWork();
     void refusesWhatCannotBeLaidOut_data();
     void refusesWhatCannotBeLaidOut();
 };
@@ -423,6 +424,28 @@ void NestingTest::cancelFromAnotherThread() {
     QVERIFY(done < 1000000);
     checkLayout(request, result);
     QVERIFY(!result.placements.empty());
+}
+
+// Without a number of searches, the search runs until its work is spent or it
+// stops finding shorter layouts; what it hears grows to the whole and ends there.
+void NestingTest::searchWithoutACountReportsItsWork() {
+    const NestRequest request{150, 0.5, garment()};
+    QCOMPARE(request.searches, 0);
+    std::vector<std::pair<int, int>> heard;
+    const NestResult result = nest(request, NestControl{nullptr, [&](int done, int total) {
+                                                            heard.push_back({done, total});
+                                                        }});
+    checkLayout(request, result);
+    // More than the three starting orders.
+    QVERIFY2(heard.size() > 3, qPrintable(QString::number(heard.size())));
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        QCOMPARE(heard[i].second, 1000);
+        if (i > 0) QVERIFY(heard[i].first >= heard[i - 1].first);
+    }
+    QCOMPARE(heard.back().first, 1000);
+    // Searching longer never gives a longer layout than the first few orders.
+    const NestResult few = nest(NestRequest{150, 0.5, garment(), 3});
+    QVERIFY(result.length <= few.length);
 }
 
 void NestingTest::refusesWhatCannotBeLaidOut_data() {
