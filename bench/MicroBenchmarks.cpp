@@ -6,10 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "GarmentLayoutBenchmarks.h"
 #include "SheetBenchmarks.h"
@@ -178,48 +180,78 @@ void summariseNesting(Summary& summary) {
     }
 }
 
-// Every garment at every width: the slowest layout, the worst against a shelf
-// packing, and what the garments cut mostly from rectangles and triangles use.
+// Every garment at every width: the slowest layout; per garment its length
+// against a shelf packing (the worst of the widths) and the cloth it uses at
+// 150 cm, each beside the least any layout of its pieces can reach.
 void summariseGarmentLayouts(Summary& summary) {
     const char* const straightCut[] = {"TShens2", "Trubah", "Tkamiz", "TKotta2", "TSurco2"};
-    for (const char* width : {"90", "110", "150"}) {
+    const char* const widths[] = {"90", "110", "150"};
+    const auto garmentOf = [](const std::string& name) {
+        return name.substr(14, name.find('/', 14) - 14);
+    };
+    std::vector<std::string> garments;
+    for (const char* width : widths) {
         const std::string suffix = std::string("/") + width;
-        std::string slowest, worst;
-        double worstRatio = 0;
-        bool allPlaced = true, aboveBound = true;
-        int garments = 0;
+        std::string slowest;
         for (const auto& [name, result] : summary.results()) {
             if (!name.starts_with("LayOutGarment/") || !name.ends_with(suffix)) continue;
-            ++garments;
-            const auto& counter = result.counters;
             if (slowest.empty() || result.seconds > summary[slowest].seconds) slowest = name;
-            const double ratio = counter.at("length") / counter.at("shelf");
-            if (worst.empty() || ratio > worstRatio) {
-                worst = name;
-                worstRatio = ratio;
-            }
-            allPlaced &= counter.at("notes") == 0;
-            aboveBound &= counter.at("length") >= counter.at("bound") - 1e-9;
+            const std::string garment = garmentOf(name);
+            if (std::find(garments.begin(), garments.end(), garment) == garments.end())
+                garments.push_back(garment);
         }
-        if (garments == 0) continue;
-        auto garment = [](const std::string& name) {
-            return name.substr(14, name.find('/', 14) - 14);
-        };
+        if (slowest.empty()) continue;
         summary.row(
-            format("Cutting layout of every garment (%d) at %s cm, slowest", garments, width),
-            format("%.1f ms (%s)", summary[slowest].seconds * 1e3, garment(slowest).c_str()),
+            format("Cutting layout of a garment at %s cm, slowest", width),
+            format("%.1f ms (%s)", summary[slowest].seconds * 1e3, garmentOf(slowest).c_str()),
             "≤ 100 ms", summary[slowest].seconds <= 0.1);
-        summary.row(format("Their length against a shelf packing at %s cm, worst", width),
-                    format("%.2f × (%s)", worstRatio, garment(worst).c_str()),
-                    "≤ 0.85 ×, ≥ area ÷ width, all placed",
-                    worstRatio <= 0.85 && allPlaced && aboveBound);
     }
-    for (const char* sheet : straightCut) {
-        const std::string name = std::string("LayOutGarment/") + sheet + "/150";
-        if (!summary.has(name)) continue;
-        const double used = summary[name].counters.at("used");
-        summary.row(format("Cloth used at 150 cm, %s", sheet), format("%.0f %%", used * 100),
-                    "≥ 80 %", used >= 0.8);
+    for (const std::string& garment : garments) {
+        // The worst of the widths at which every piece fits the cloth.
+        double worst = -1, worstLeast = 0;
+        std::string worstWidth, tooWide;
+        bool aboveLeast = true;
+        for (const char* width : widths) {
+            const std::string name = "LayOutGarment/" + garment + "/" + width;
+            if (!summary.has(name)) continue;
+            const auto& counter = summary[name].counters;
+            if (counter.at("notes") > 0) {
+                tooWide += std::string(tooWide.empty() ? "" : ", ") + width;
+                continue;
+            }
+            const double ratio = counter.at("length") / counter.at("shelf");
+            aboveLeast &= counter.at("length") >= counter.at("least") - 1e-6;
+            if (ratio > worst) {
+                worst = ratio;
+                worstLeast = counter.at("least") / counter.at("shelf");
+                worstWidth = width;
+            }
+        }
+        if (worst < 0) continue;
+        std::string measured =
+            format("%.2f × at %s cm, least possible %.2f ×", worst, worstWidth.c_str(), worstLeast);
+        if (worstLeast > 0.85) measured += " (cannot hold)";
+        if (!tooWide.empty()) measured += "; a piece too wide at " + tooWide + " cm";
+        summary.row("Length against a shelf packing, " + garment + ", worst of 90/110/150 cm",
+                    measured, "≤ 0.85 ×, ≥ least possible", worst <= 0.85 && aboveLeast);
+    }
+    for (const std::string& garment : garments) {
+        const std::string name = "LayOutGarment/" + garment + "/150";
+        if (!summary.has(name) || summary[name].counters.at("notes") > 0) continue;
+        const auto& counter = summary[name].counters;
+        const double used = counter.at("used");
+        // Used at most: the pieces' area on the least possible length.
+        const double most = counter.at("bound") / counter.at("least");
+        std::string measured = format("%.1f %% (%.1f cm), at most %.1f %%", used * 100,
+                                      counter.at("length"), most * 100);
+        const bool target = std::find(std::begin(straightCut), std::end(straightCut), garment) !=
+                            std::end(straightCut);
+        if (!target) {
+            summary.row("Cloth used at 150 cm, " + garment, measured);
+            continue;
+        }
+        if (most < 0.8) measured += " (cannot hold)";
+        summary.row("Cloth used at 150 cm, " + garment, measured, "≥ 80 %", used >= 0.8);
     }
 }
 
