@@ -275,6 +275,9 @@ void NestingTest::concavePiecesUseTheirHollows_data() {
         << 30.0;
     QTest::newRow("L shapes interlocked")
         << NestRequest{40, 0, {item("L", lShape(40, 30, 10), 2, {0, 180})}} << 40.0;
+    // The cloak's gores: side by side only when every second one is turned.
+    QTest::newRow("wedges turned against each other")
+        << NestRequest{60, 0, {item("клин", triangle(20, 80), 5, {0, 180})}} << 80.0;
 }
 
 void NestingTest::concavePiecesUseTheirHollows() {
