@@ -191,7 +191,7 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
     }
     layout.length = result.length;
 
-    // Copies numbered per piece, the fold column's too.
+    // Copies numbered per piece, those on the fold first.
     std::map<QString, int> copies;
     for (ClothPiece& laid : layout.pieces) {
         if (laid.onFold) laid.copy = ++copies[laid.name];
