@@ -39,6 +39,13 @@ Outline unfolded(const Outline& outline);
 // The mirror image left for right (x → −x), still going clockwise.
 Outline mirrored(const Outline& outline);
 
+// The outline cut in two along the straight line through a and b: the parts
+// on either side, each closed by a seam along the line and going clockwise as
+// the outline does, every other edge keeping its kind.
+// None where the line does not cross the outline exactly once in and once
+// out, runs along one of its edges, or leaves a part that is not simple.
+std::vector<Outline> splitAlong(const Outline& outline, Point a, Point b);
+
 // The reflection of a point in the line through a and b.
 Point reflect(Point p, Point a, Point b);
 

@@ -1,5 +1,7 @@
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "Curves.h"
 #include "Expression.h"
@@ -9,6 +11,8 @@
 using namespace tavelin::geometry;
 
 Q_DECLARE_METATYPE(Polygon)
+Q_DECLARE_METATYPE(Outline)
+Q_DECLARE_METATYPE(Point)
 
 namespace {
 
@@ -27,6 +31,20 @@ double distanceToSegment(Point p, Point a, Point b) {
     double t = ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / (ab.x * ab.x + ab.y * ab.y);
     t = std::clamp(t, 0.0, 1.0);
     return distance(p, a + ab * t);
+}
+
+// An outline through the corners in order, every edge a seam but the ones named.
+Outline through(const std::vector<Point>& corners, std::map<std::size_t, EdgeKind> kinds = {}) {
+    Outline outline;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const EdgeKind kind = kinds.count(i) ? kinds[i] : EdgeKind::Seam;
+        outline.push_back(straight(corners[i], corners[(i + 1) % corners.size()], kind));
+    }
+    return outline;
+}
+
+double distanceToLine(Point p, Point a, Point b) {
+    return std::abs(cross(b - a, p - a)) / distance(a, b);
 }
 
 double distanceToPolygon(Point p, const Polygon& polygon) {
@@ -309,6 +327,107 @@ private slots:
         QCOMPARE(whole.front().start(), (Point{0, 0}));
         QCOMPARE(whole.back().end(), (Point{0, 0}));
         QVERIFY(unfolded(rectangle(3, 4)).size() == 4);
+    }
+
+    void splittingKeepsTheAreaAndEveryEdgesKind_data() {
+        QTest::addColumn<Outline>("outline");
+        QTest::addColumn<Point>("a");
+        QTest::addColumn<Point>("b");
+        QTest::addColumn<double>("smaller");  // the smaller part's area
+        using K = EdgeKind;
+        QTest::newRow("panel along its grain")
+            << through({{0, 0}, {40, 0}, {40, 10}, {0, 10}}, {{2, K::Hem}}) << Point{10, -5}
+            << Point{10, 20} << 100.0;
+        QTest::newRow("gore through its tip")
+            << through({{10, 0}, {20, 30}, {0, 30}}, {{1, K::Hem}}) << Point{10, 0} << Point{10, 1}
+            << 150.0;
+        QTest::newRow("square on its diagonal")
+            << through({{0, 0}, {10, 0}, {10, 10}, {0, 10}}) << Point{0, 0} << Point{5, 5} << 50.0;
+        QTest::newRow("a half on its fold, beside the fold")
+            << through({{0, 0}, {30, 0}, {30, 20}, {0, 20}}, {{3, K::Fold}, {2, K::Hem}})
+            << Point{20, 0} << Point{20, 20} << 200.0;
+        // The curved hem of a skirt, crossed between two of its points.
+        Outline skirt{straight({0, 0}, {20, 0}),
+                      straight({20, 0}, {30, 40}),
+                      {K::Hem, {}},
+                      straight({-10, 40}, {0, 0})};
+        for (int k = 0; k <= 40; ++k) {
+            const double t = pi * k / 40;
+            skirt[2].points.push_back({10 + 20 * std::cos(t), 40 + 5 * std::sin(t)});
+        }
+        QTest::newRow("skirt across its curved hem")
+            << skirt << Point{10.3, 0} << Point{10.3, 1} << 0.0;
+    }
+    void splittingKeepsTheAreaAndEveryEdgesKind() {
+        QFETCH(Outline, outline);
+        QFETCH(Point, a);
+        QFETCH(Point, b);
+        QFETCH(double, smaller);
+        const std::vector<Outline> parts = splitAlong(outline, a, b);
+        QCOMPARE(parts.size(), std::size_t(2));
+        const double whole = signedArea(polygonOf(outline));
+        double sum = 0, least = INFINITY;
+        for (const Outline& part : parts) {
+            const Polygon polygon = polygonOf(part);
+            QVERIFY(isSimple(polygon));
+            const double area = signedArea(polygon);
+            QVERIFY(area > 0);  // clockwise, as the piece
+            sum += area;
+            least = std::min(least, area);
+            // The corners of one part on one side of the line, none across it.
+            double low = INFINITY, high = -INFINITY;
+            for (Point p : polygon) {
+                const double side = cross(b - a, p - a) / distance(a, b);
+                low = std::min(low, side);
+                high = std::max(high, side);
+            }
+            QVERIFY(low > -1e-6 || high < 1e-6);
+            // One new seam along the line; every other edge lies on an edge of
+            // the piece and keeps its kind.
+            int alongTheLine = 0;
+            for (const Edge& edge : part) {
+                QVERIFY(edge.points.size() >= 2);
+                if (distanceToLine(edge.start(), a, b) < 1e-6 &&
+                    distanceToLine(edge.end(), a, b) < 1e-6 && edge.points.size() == 2) {
+                    ++alongTheLine;
+                    QCOMPARE(edge.kind, EdgeKind::Seam);
+                    continue;
+                }
+                const Point middle = (edge.points[0] + edge.points[1]) * 0.5;
+                const auto home = std::find_if(outline.begin(), outline.end(), [&](const Edge& e) {
+                    for (std::size_t k = 0; k + 1 < e.points.size(); ++k) {
+                        if (distanceToSegment(middle, e.points[k], e.points[k + 1]) < 1e-6)
+                            return true;
+                    }
+                    return false;
+                });
+                QVERIFY(home != outline.end());
+                QCOMPARE(edge.kind, home->kind);
+            }
+            QCOMPARE(alongTheLine, 1);
+        }
+        QVERIFY(std::abs(sum - whole) < 1e-6 * whole);
+        if (smaller > 0) QVERIFY(std::abs(least - smaller) < 1e-6);
+    }
+
+    void splittingRefusesWhatItCannotCut_data() {
+        QTest::addColumn<Outline>("outline");
+        QTest::addColumn<Point>("a");
+        QTest::addColumn<Point>("b");
+        const Outline square = through({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+        QTest::newRow("the line misses it") << square << Point{20, 0} << Point{20, 1};
+        QTest::newRow("the line runs along an edge") << square << Point{10, 0} << Point{10, 1};
+        QTest::newRow("the line only touches a corner") << square << Point{0, 0} << Point{1, -1};
+        QTest::newRow("in and out twice")
+            << through({{0, 0}, {30, 0}, {30, 10}, {20, 10}, {20, 5}, {10, 5}, {10, 10}, {0, 10}})
+            << Point{0, 7} << Point{1, 7};
+        QTest::newRow("two points the same") << square << Point{5, 5} << Point{5, 5};
+    }
+    void splittingRefusesWhatItCannotCut() {
+        QFETCH(Outline, outline);
+        QFETCH(Point, a);
+        QFETCH(Point, b);
+        QVERIFY(splitAlong(outline, a, b).empty());
     }
 
     void mirroringKeepsTheOutlineClockwise() {
