@@ -1,6 +1,7 @@
 #include "ClothLayout.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -52,6 +53,13 @@ double leftmost(const Outline& outline) {
     return x;
 }
 
+// The outline's leftmost and rightmost x.
+std::pair<double, double> acrossRange(const Outline& outline) {
+    const auto [left, right] = std::minmax_element(
+        outline.begin(), outline.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+    return {left->x, right->x};
+}
+
 Point transformedPoint(Point p, const nesting::Placement& placement) {
     if (placement.mirrored) p.x = -p.x;
     const double c = std::cos(placement.rotation * M_PI / 180);
@@ -98,6 +106,153 @@ FoldPiece foldPiece(const Piece& piece, const geometry::Allowances& allowances) 
             frame.apply(piece.grainFrom), frame.apply(piece.grainTo)};
 }
 
+// The whole piece's cutting line with its grain along the length.
+Outline cutInFrame(const Piece& piece, const geometry::Allowances& allowances) {
+    Frame frame;
+    frame.angle = grainAngle(piece);
+    return inFrame(geometry::cutOutline(geometry::unfolded(piece.outline), allowances), frame);
+}
+
+// How wide the piece lies across the strip: in the fold's column, or whole.
+double widthOnStrip(const Piece& piece, const ClothChoice& choice,
+                    const geometry::Allowances& allowances) {
+    const auto [left, right] =
+        acrossRange(choice.folded && foldAlongGrain(piece) ? foldPiece(piece, allowances).outline
+                                                           : cutInFrame(piece, allowances));
+    return right - left;
+}
+
+bool alongFold(const geometry::Outline& outline, const Piece::Line& line) {
+    const int fold = geometry::foldEdge(outline);
+    if (fold < 0) return false;
+    const auto off = [&](geometry::Point p) {
+        return std::abs(geometry::cross(line.to - line.from, p - line.from)) /
+               geometry::distance(line.from, line.to);
+    };
+    return off(outline[fold].start()) < 1e-6 && off(outline[fold].end()) < 1e-6;
+}
+
+// The piece's outline cut along every piecing line; none when a line divides
+// no part of it. A line along the fold makes the fold a seam.
+std::vector<geometry::Outline> piecedOutlines(const Piece& piece) {
+    std::vector<geometry::Outline> parts{piece.outline};
+    for (const Piece::Line& line : piece.piecing) {
+        std::vector<geometry::Outline> cut;
+        bool divided = false;
+        for (geometry::Outline& part : parts) {
+            if (alongFold(part, line)) {
+                part[geometry::foldEdge(part)].kind = geometry::EdgeKind::Seam;
+                cut.push_back(std::move(part));
+                divided = true;
+                continue;
+            }
+            std::vector<geometry::Outline> halves = geometry::splitAlong(part, line.from, line.to);
+            if (halves.empty()) {
+                cut.push_back(std::move(part));
+                continue;
+            }
+            divided = true;
+            for (geometry::Outline& half : halves) cut.push_back(std::move(half));
+        }
+        if (!divided) return {};
+        parts = std::move(cut);
+    }
+    return parts;
+}
+
+geometry::Point centreOf(const geometry::Polygon& polygon) {
+    double twiceArea = 0, x = 0, y = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const geometry::Point p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+        const double twice = geometry::cross(p, q);
+        twiceArea += twice;
+        x += (p.x + q.x) * twice;
+        y += (p.y + q.y) * twice;
+    }
+    return {x / (3 * twiceArea), y / (3 * twiceArea)};
+}
+
+// The parts of a piece pieced along its lines, named and numbered across the
+// grain, each with the piece's grain through its own middle. A part off the
+// fold of a piece cut on the fold is cut for both halves: twice, mirrored.
+std::vector<Piece> partsOf(const Piece& piece, std::vector<geometry::Outline> outlines) {
+    const geometry::Point grain = piece.grainTo - piece.grainFrom;
+    const geometry::Point unit = grain * (1 / std::hypot(grain.x, grain.y));
+    Frame frame;
+    frame.angle = grainAngle(piece);
+    std::vector<Piece> parts;
+    for (geometry::Outline& outline : outlines) {
+        Piece part;
+        const bool bothHalves = piece.onFold() && geometry::foldEdge(outline) < 0;
+        part.count = piece.count * (bothHalves ? 2 : 1);
+        part.mirrored = piece.mirrored || bothHalves;
+        part.outline = std::move(outline);
+        const geometry::Polygon polygon = geometry::polygonOf(part.outline);
+        const geometry::Point centre = centreOf(polygon);
+        double low = INFINITY, high = -INFINITY;
+        for (geometry::Point p : polygon) {
+            const double along = (p.x - centre.x) * unit.x + (p.y - centre.y) * unit.y;
+            low = std::min(low, along);
+            high = std::max(high, along);
+        }
+        part.grainFrom = centre + unit * low;
+        part.grainTo = centre + unit * high;
+        parts.push_back(std::move(part));
+    }
+    std::stable_sort(parts.begin(), parts.end(), [&](const Piece& a, const Piece& b) {
+        return frame.apply(a.grainFrom).x < frame.apply(b.grainFrom).x;
+    });
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        parts[k].name =
+            piece.name + (parts.size() == 1 ? std::string(" — половина")
+                                            : " — часть " + std::to_string(k + 1) + " из " +
+                                                  std::to_string(parts.size()));
+    }
+    return parts;
+}
+
+// Every piece as it is laid: one wider than the strip that may be pieced is
+// replaced by its parts, where they all fit, and a note says how. One that
+// may not, or still does not fit, is left for the layout to report.
+std::vector<Piece> piecedWhereTooWide(const std::vector<Piece>& pieces, const ClothChoice& choice,
+                                      const geometry::Allowances& allowances, ClothLayout& layout) {
+    std::vector<Piece> laid;
+    for (const Piece& piece : pieces) {
+        const double width = widthOnStrip(piece, choice, allowances);
+        std::vector<Piece> parts;
+        if (!piece.piecing.empty() && width > layout.stripWidth) {
+            parts = partsOf(piece, piecedOutlines(piece));
+        }
+        const bool fit =
+            !parts.empty() && std::all_of(parts.begin(), parts.end(), [&](const Piece& part) {
+                return widthOnStrip(part, choice, allowances) <= layout.stripWidth;
+            });
+        if (!fit) {
+            laid.push_back(piece);
+            continue;
+        }
+        QStringList where;
+        for (const Piece::Line& line : piece.piecing) where << QString::fromStdString(line.title);
+        int cut = 0;
+        for (const Piece& part : parts) cut += part.count / piece.count;
+        QString note =
+            QStringLiteral(
+                "Деталь %1 шире ткани (ей нужна ткань не уже %2 см): она раскроена "
+                "из %3 %4 со швом %5")
+                .arg(quoted(piece.name), centimetres(std::ceil(choice.folded ? 2 * width : width)),
+                     QLocale().toString(cut),
+                     parts.size() == 1 ? QStringLiteral("половин") : QStringLiteral("частей"),
+                     where.join(QStringLiteral(" и ")));
+        if (choice.seam > 0) {
+            note += QStringLiteral("; на шве у каждой части припуск %1 см")
+                        .arg(QLocale().toString(choice.seam, 'g', 3));
+        }
+        layout.notes.push_back(note);
+        laid.insert(laid.end(), parts.begin(), parts.end());
+    }
+    return laid;
+}
+
 }  // namespace
 
 double ClothLayout::purchaseLength() const {
@@ -111,6 +266,7 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
     layout.choice = choice;
     layout.stripWidth = choice.folded ? choice.width / 2 : choice.width;
     const geometry::Allowances allowances{choice.seam, choice.seam, choice.seam};
+    const std::vector<Piece> pieced = piecedWhereTooWide(pieces, choice, allowances, layout);
 
     // Pieces cut on the fold of folded cloth lie with their fold on the
     // cloth's fold, the others nested round them.
@@ -118,7 +274,7 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
     request.width = layout.stripWidth;
     std::vector<const Piece*> itemPieces;
     std::vector<std::optional<FoldPiece>> onFold;  // per item, the piece as it lies on the fold
-    for (const Piece& piece : pieces) {
+    for (const Piece& piece : pieced) {
         const int wanted = piece.count * choice.garments;
         if (choice.folded && foldAlongGrain(piece)) {
             FoldPiece laid = foldPiece(piece, allowances);
@@ -134,12 +290,9 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
             onFold.push_back(std::move(laid));
             continue;
         }
-        const geometry::Outline whole = geometry::unfolded(piece.outline);
-        Frame frame;
-        frame.angle = grainAngle(piece);
         nesting::NestItem item;
         item.name = piece.name;
-        item.outline = inFrame(geometry::cutOutline(whole, allowances), frame);
+        item.outline = cutInFrame(piece, allowances);
         item.rotations = choice.nap ? std::vector<double>{0} : std::vector<double>{0, 180};
         if (choice.folded) {
             // Each placement cuts both layers: a mirrored pair.

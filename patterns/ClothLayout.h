@@ -34,7 +34,7 @@ struct ClothLayout {
     double length = 0;      // cm of cloth the layout needs
     double used = 0;        // the share of the cloth the pieces take, 0–1
     std::vector<ClothPiece> pieces;
-    std::vector<QString> notes;  // what the user must know: pieces too wide, odd copies
+    std::vector<QString> notes;  // what the user must know: pieces too wide or pieced, odd copies
     int piecesTooWide = 0;       // pieces named in the notes as not laid out
     bool cancelled = false;
 
@@ -46,6 +46,9 @@ struct ClothLayout {
 // Lays the pieces' copies out on the cloth. Grain lines run along the cloth's
 // length; turned end over end only without a nap; every second copy of a
 // mirrored piece mirrored; on folded cloth, pieces cut on the fold lie on it.
+// A piece wider than the cloth that may be pieced is cut in parts along its
+// piecing lines («юбка — часть 1 из 2», «мантия — половина»), each with the
+// allowance on its new edge, when they all fit; a note says what and where.
 ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& choice,
                           const nesting::NestControl& control = {});
 

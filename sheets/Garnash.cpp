@@ -66,7 +66,8 @@ const SheetDescription GarnashSheet{
     // cut-out has straight sides and a round bottom. The hem is an arc of the
     // labelled length; the angle it spans, which sets how much lower its middle
     // falls than the front corners, is a parameter. The front edges run
-    // straight from the neck to the hem.
+    // straight from the neck to the hem. On cloth narrower than the whole
+    // mantle, it is pieced with a seam down the centre of the back.
     // clang-format off
     .pieces = {
         .parameters = {
@@ -103,7 +104,8 @@ const SheetDescription GarnashSheet{
                          {"CB", geometry::EdgeKind::Fold},
                          {"HB", geometry::EdgeKind::Hem, CurveShape::Arc, {"HV"}},
                          {"HC", geometry::EdgeKind::Opening}},
-             .grainFrom = "CB", .grainTo = "HB"},
+             .grainFrom = "CB", .grainTo = "HB",
+             .piecing = {{"CB", "HB", "по середине спинки"}}},
         },
         .measures = {
             {"Label7", "мантия", MeasureKind::Across, "FC", "N"},

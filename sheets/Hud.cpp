@@ -59,7 +59,8 @@ SheetDescription hoodSheet(const HoodDifferences& hood) {
         // each side run from the neck line as far as a gore is high, towards
         // where the cape's edges meet, and a gore's base is an arc about its
         // tip, so its sides fit the slits. The tail's length and width, and
-        // how far the back of the head bulges, are parameters.
+        // how far the back of the head bulges, are parameters. Wider than the
+        // cloth, it is cut as two sides seamed over the top, as many hoods were.
         // clang-format off
         .pieces = {
             .parameters = {
@@ -104,7 +105,8 @@ SheetDescription hoodSheet(const HoodDifferences& hood) {
                  .lines = {{"TS", "TB", "хвост"},
                            {"NF", "NR", "линия шеи"},
                            {"S1", "E1", "разрез"},
-                           {"S2", "E2", "разрез"}}},
+                           {"S2", "E2", "разрез"}},
+                 .piecing = {{"FT", "TIP", "по верху головы и хвоста"}}},
                 {.name = "клин", .count = 4,
                  .points = {{"T", "0", "0"},
                             {"R", "goreWidth / 2",

@@ -68,6 +68,11 @@ struct PieceDescription {
     // Where a parameter decides how many to cut (a cloak's gores): the count as
     // an expression, in place of `count`.
     std::string_view countBy = {};
+    // Where the piece may be pieced when it is wider than the cloth: a seam
+    // along each of these straight lines, parallel to the grain, as the
+    // period pieced skirts and gores; one along the fold turns the fold into
+    // a seam. The title says where, for the cutter: «по середине спинки».
+    std::vector<PieceLineDescription> piecing = {};
 };
 
 // How a label's value is found again on the pieces.

@@ -82,6 +82,10 @@ public:
             piece.lines.push_back(
                 {pointOf(piece, line.from), pointOf(piece, line.to), std::string(line.title)});
         }
+        for (const PieceLineDescription& line : description.piecing) {
+            piece.piecing.push_back(
+                {pointOf(piece, line.from), pointOf(piece, line.to), std::string(line.title)});
+        }
         const geometry::Polygon polygon = geometry::polygonOf(piece.outline);
         if (!geometry::isSimple(polygon) || geometry::signedArea(polygon) <= 0) {
             throw PieceFailure("Деталь " + quoted(piece.name) +

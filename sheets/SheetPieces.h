@@ -47,6 +47,7 @@ struct Piece {
     geometry::Point grainFrom;
     geometry::Point grainTo;
     std::vector<Line> lines;
+    std::vector<Line> piecing;  // where it may be pieced, when wider than the cloth
 
     bool onFold() const { return geometry::foldEdge(outline) >= 0; }
     // The length along the outline going forward from one edge's start to another's.

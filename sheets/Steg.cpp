@@ -117,7 +117,8 @@ const SheetDescription StegSheet{
     // cloth, the lining and the padding (three layers), quilted together.
     // Two fronts, left and right; the back on the fold down its centre; the
     // skirt whole round the body, its ends at the front edges and its slit at
-    // the centre back; the sleeve whole, its long edges sewn under the arm,
+    // the centre back (on narrow cloth pieced there, the slit the seam's open
+    // end); the sleeve whole, its long edges sewn under the arm,
     // its head's halves to the front and back armholes; the collar with its
     // buttonhole tab cut in one. The body ends Label7 below the shoulder
     // front and back alike, so the sides meet and the skirt hangs level; the
@@ -185,7 +186,8 @@ const SheetDescription StegSheet{
                          {"HR", geometry::EdgeKind::Hem},
                          {"HL", geometry::EdgeKind::Opening}},
              .grainFrom = "M", .grainTo = "HM",
-             .lines = {{"HM", "ST", "разрез"}}},
+             .lines = {{"HM", "ST", "разрез"}},
+             .piecing = {{"M", "HM", "по середине спинки, над разрезом"}}},
             // Drawn as lying: the head at the left, the cuff at the right.
             {.name = "рукав", .count = 2,
              .points = {{"A", "0", "0"},

@@ -76,7 +76,8 @@ const SheetDescription StegsSheet{
     // cloth, the lining and the padding (three layers), quilted together.
     // The coat goes on over the head: the bodice is cut twice, front and back
     // alike, each on the fold down its centre; the skirt twice, whole, each
-    // with its slit; the collar's two strips tie together at the sides. The underarm stands
+    // with its slit (on narrow cloth pieced down the middle, the slit the
+    // seam's open end); the collar's two strips tie together at the sides. The underarm stands
     // where the bodice's width puts it; the sleeve's crown is the armhole's
     // own curve turned up, as high as the armhole is wide, so each half of it
     // sews into an armhole of its length; the gusset goes under the arm.
@@ -122,7 +123,8 @@ const SheetDescription StegsSheet{
                          {"HR", geometry::EdgeKind::Hem, CurveShape::Arc, {"HM"}},
                          {"HL", geometry::EdgeKind::Seam}},
              .grainFrom = "TM", .grainTo = "HM",
-             .lines = {{"HM", "ST", "разрез"}, {"TL", "DL", ""}, {"TR", "DR", ""}}},
+             .lines = {{"HM", "ST", "разрез"}, {"TL", "DL", ""}, {"TR", "DR", ""}},
+             .piecing = {{"TM", "HM", "по середине, над разрезом"}}},
             {.name = "рукав", .count = 2,
              .points = {{"CL", "-Label5 / 2", "0"},
                         {"CT", "0", "-max(Label2 / 2 - Label1 / 2 - Label3, 2)"},

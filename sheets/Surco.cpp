@@ -84,6 +84,8 @@ const SheetDescription SurcoSheet{
     // neck cut-out, its sides closing in 2 cm to a point 3 cm deep; the back a
     // shallow round neck. The straight side runs from the armhole to the waist
     // whatever their widths; the hem is square to the fold, rising to the sides.
+    // On narrow cloth each is pieced down its middle, where riding surcoats
+    // were slit.
     // clang-format off
     .pieces = {
         .parameters = {
@@ -98,7 +100,8 @@ const SheetDescription SurcoSheet{
              .outline = joined({{"P", geometry::EdgeKind::Opening},
                                 {"Q", geometry::EdgeKind::Opening}}, bodyOutline),
              .grainFrom = "WC", .grainTo = "HB",
-             .lines = {{"WC", "W", "талия"}}},
+             .lines = {{"WC", "W", "талия"}},
+             .piecing = {{"WC", "HB", "по середине переда"}}},
             {.name = "спинка", .count = 1,
              .points = joined(bodyPoints, {{"B", "0", "backNeck"},
                                            {"BV", "N.x / 2 + backNeck / 2 * tan(atan2(backNeck, N.x) / 2)",
@@ -106,7 +109,8 @@ const SheetDescription SurcoSheet{
              .outline = joined({{"B", geometry::EdgeKind::Opening, CurveShape::Arc, {"BV"}}},
                                bodyOutline),
              .grainFrom = "WC", .grainTo = "HB",
-             .lines = {{"WC", "W", "талия"}}},
+             .lines = {{"WC", "W", "талия"}},
+             .piecing = {{"WC", "HB", "по середине спинки"}}},
         },
         .measures = {
             {"Label1", "перед", MeasureKind::Across, "S", "A"},

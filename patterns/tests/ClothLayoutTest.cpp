@@ -1,13 +1,17 @@
 #include <QTest>
 #include <clipper.hpp>
 #include <map>
+#include <set>
 
 #include "ClothLayout.h"
+#include "PlausiblePersons.h"
+#include "SamplePersons.h"
 #include "SheetCatalogue.h"
 
 using namespace tavelin;
 
 Q_DECLARE_METATYPE(ClothChoice)
+Q_DECLARE_METATYPE(Piece)
 
 namespace {
 
@@ -149,6 +153,59 @@ void checkLayout(const std::vector<Piece>& pieces, const ClothChoice& choice,
     }
 }
 
+// The pieces laid for one piece of the garment: itself, or its parts.
+std::vector<const ClothPiece*> laidFor(const ClothLayout& layout, const std::string& name) {
+    const QString whole = QString::fromStdString(name);
+    std::vector<const ClothPiece*> laid;
+    for (const ClothPiece& piece : layout.pieces) {
+        if (piece.name == whole || piece.name.startsWith(whole + QStringLiteral(" — ")))
+            laid.push_back(&piece);
+    }
+    return laid;
+}
+
+bool noteNames(const ClothLayout& layout, const std::string& name, const QString& saying) {
+    const QString quoted = QStringLiteral("«%1»").arg(QString::fromStdString(name));
+    return std::any_of(layout.notes.begin(), layout.notes.end(), [&](const QString& note) {
+        return note.contains(quoted) && note.contains(saying);
+    });
+}
+
+double widthOf(const nesting::Outline& outline) {
+    double left = INFINITY, right = -INFINITY;
+    for (const nesting::Point& p : outline) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+    }
+    return right - left;
+}
+
+void checkNoOverlap(const ClothLayout& layout) {
+    for (std::size_t i = 0; i < layout.pieces.size(); ++i) {
+        for (std::size_t j = i + 1; j < layout.pieces.size(); ++j) {
+            QVERIFY2(overlap(layout.pieces[i].outline, layout.pieces[j].outline) < 0.05,
+                     qPrintable(layout.pieces[i].name + " and " + layout.pieces[j].name));
+        }
+    }
+}
+
+// Each sample person of the program, and a few more drawn at random.
+std::vector<std::pair<QString, MeasurementValues>> persons() {
+    std::vector<std::pair<QString, MeasurementValues>> all;
+    for (const PersonRecord& record : samplePersons()) {
+        MeasurementValues values;
+        for (const MeasurementRow& row : measurementRows) {
+            if (const FieldText& text = record.texts[measurementColumn(row)])
+                values.set(row.letter, *text);
+        }
+        all.emplace_back(QString::fromStdString(record.texts[kNameColumn].value_or("")), values);
+    }
+    int drawn = 0;
+    for (const MeasurementValues& values : plausiblePersons(3))
+        all.emplace_back(QStringLiteral("person %1").arg(++drawn), values);
+    return all;
+}
+
 }  // namespace
 
 class ClothLayoutTest : public QObject {
@@ -266,6 +323,162 @@ private slots:
             }
             QVERIFY(!layout.notes.empty());
         }
+    }
+
+    // A piece wider than the cloth that may be pieced is cut into parts along
+    // its lines: each part fits, carries the piece's grain and count, has the
+    // allowance on its new edge, and together they make the piece.
+    void aPieceWiderThanTheClothIsPieced_data() {
+        QTest::addColumn<Piece>("wide");
+        QTest::addColumn<double>("seam");
+        QTest::addColumn<int>("parts");       // cut per garment
+        QTest::addColumn<double>("area");     // cm², the whole piece's cutting line, by hand
+        QTest::addColumn<double>("seamCut");  // cm², the new allowances on both sides, by hand
+        QTest::addColumn<QString>("title");
+
+        Piece skirt = piece("юбка", {{20, 0}, {100, 0}, {120, 60}, {0, 60}}, 1, false);
+        skirt.grainFrom = {60, 0};
+        skirt.grainTo = {60, 60};
+        skirt.piecing = {{{60, 0}, {60, 60}, "по середине"}};
+        QTest::newRow("a skirt down its middle, no allowances")
+            << skirt << 0.0 << 2 << (80 + 120) / 2.0 * 60 << 0.0 << "по середине";
+
+        Piece panel = piece("полотнище", {{0, 0}, {120, 0}, {120, 60}, {0, 60}}, 2, false);
+        panel.piecing = {{{60, 10}, {60, 20}, "по середине"}};
+        QTest::newRow("a panel with allowances, two cut")
+            << panel << 1.5 << 2 << 123.0 * 63 << 2 * 1.5 * 63 << "по середине";
+
+        // Half on the fold at its left: the fold becomes a seam, the half is cut twice.
+        Piece back = piece("спинка", {{0, 0}, {60, 0}, {60, 50}, {0, 50}}, 1, false, 3);
+        back.piecing = {{{0, 0}, {0, 50}, "по середине спинки"}};
+        QTest::newRow("a back on its fold, the fold made a seam")
+            << back << 1.5 << 2 << 123.0 * 53 << 2 * 1.5 * 53 << "по середине спинки";
+
+        // Half on the fold pieced beside it: the middle stays whole, the side cut twice.
+        Piece cape = piece("оплечье", {{0, 0}, {60, 0}, {60, 40}, {0, 40}}, 1, false, 3);
+        cape.piecing = {{{40, 0}, {40, 40}, "у плеча"}};
+        QTest::newRow("a cape on its fold, pieced beside it")
+            << cape << 1.5 << 3 << 123.0 * 43 << 2 * 2 * 1.5 * 43 << "у плеча";
+
+        // The grain runs across the drawing: the line is parallel to it.
+        Piece hood = piece("худ", {{0, 0}, {60, 0}, {60, 120}, {0, 120}}, 1, false);
+        hood.grainFrom = {0, 0};
+        hood.grainTo = {10, 0};
+        hood.piecing = {{{0, 60}, {60, 60}, "по верху"}};
+        QTest::newRow("the grain across the drawing")
+            << hood << 1.5 << 2 << 63.0 * 123 << 2 * 1.5 * 63 << "по верху";
+    }
+    void aPieceWiderThanTheClothIsPieced() {
+        QFETCH(Piece, wide);
+        QFETCH(double, seam);
+        QFETCH(int, parts);
+        QFETCH(double, area);
+        QFETCH(double, seamCut);
+        QFETCH(QString, title);
+        const ClothChoice choice{90, seam, false, false, 1};
+        const ClothLayout layout = layOutOnCloth({wide}, choice);
+        QCOMPARE(layout.piecesTooWide, 0);
+        checkNoOverlap(layout);
+        const std::vector<const ClothPiece*> laid = laidFor(layout, wide.name);
+        QCOMPARE(laid.size(), std::size_t(parts * wide.count));
+        for (const ClothPiece* part : laid) {
+            QVERIFY2(part->name.startsWith(QString::fromStdString(wide.name + " — часть ")) ||
+                         part->name == QString::fromStdString(wide.name + " — половина"),
+                     qPrintable(part->name));
+        }
+        double total = 0;
+        for (const ClothPiece* part : laid) {
+            QVERIFY2(widthOf(part->outline) <= layout.stripWidth + 1e-6, qPrintable(part->name));
+            for (const nesting::Point& p : part->outline)
+                QVERIFY(p.x >= -1e-6 && p.x <= layout.stripWidth + 1e-6);
+            // The grain along the cloth, and inside the part.
+            QVERIFY(std::abs(part->grainTo.x - part->grainFrom.x) < 1e-6);
+            const nesting::Point middle{(part->grainFrom.x + part->grainTo.x) / 2,
+                                        (part->grainFrom.y + part->grainTo.y) / 2};
+            QVERIFY(overlap(part->outline, {{middle.x - 0.1, middle.y - 0.1},
+                                            {middle.x + 0.1, middle.y - 0.1},
+                                            {middle.x + 0.1, middle.y + 0.1},
+                                            {middle.x - 0.1, middle.y + 0.1}}) > 0.039);
+            total += areaOf(part->outline);
+        }
+        QVERIFY2(std::abs(total - (seamCut + area) * wide.count) < 0.05 * wide.count,
+                 qPrintable(QString("%1 cm² of parts, %2 of them new allowances, %3 the piece")
+                                .arg(total)
+                                .arg(seamCut * wide.count)
+                                .arg(area * wide.count)));
+        QVERIFY2(noteNames(layout, wide.name, title), qPrintable(layout.notes.front()));
+        QVERIFY(noteNames(layout, wide.name, QStringLiteral("раскроена из %1").arg(parts)));
+    }
+
+    // Where piecing cannot make the piece fit, or its line divides nothing,
+    // the piece is reported as too wide and none of it is laid.
+    void aPieceThatCannotBePiecedIsReported_data() {
+        QTest::addColumn<Piece>("wide");
+        QTest::addColumn<double>("width");
+        Piece panel = piece("полотнище", {{0, 0}, {120, 0}, {120, 60}, {0, 60}}, 1, false);
+        QTest::newRow("no piecing line") << panel << 90.0;
+        panel.piecing = {{{60, 0}, {60, 60}, "по середине"}};
+        QTest::newRow("its parts still too wide") << panel << 50.0;
+        panel.piecing = {{{130, 0}, {130, 60}, "мимо"}};
+        QTest::newRow("a line beside the piece") << panel << 90.0;
+    }
+    void aPieceThatCannotBePiecedIsReported() {
+        QFETCH(Piece, wide);
+        QFETCH(double, width);
+        std::vector<Piece> pieces = fixturePieces();
+        pieces.push_back(wide);
+        const ClothChoice choice{width, 1.5, false, false, 1};
+        const ClothLayout layout = layOutOnCloth(pieces, choice);
+        QVERIFY(laidFor(layout, wide.name).empty());
+        QCOMPARE(layout.piecesTooWide, layOutOnCloth(fixturePieces(), choice).piecesTooWide + 1);
+        QVERIFY(noteNames(layout, wide.name, QStringLiteral("шире ткани")));
+        QVERIFY(!noteNames(layout, wide.name, QStringLiteral("раскроена")));
+        QVERIFY(!laidFor(layout, "клин").empty());
+    }
+
+    // Every piece of every garment at 90 cm is laid whole, or pieced with a
+    // note, or named as too wide; the garments pieced for the program's sample
+    // persons are those that may be.
+    void everyGarmentAtNinetyCentimetres() {
+        const std::set<std::pair<QString, std::string>> piecedForSamples{
+            {"TGarnash2", "мантия"}, {"THud2", "худ"},     {"Thuds", "худ"},     {"TSteg2", "юбка"},
+            {"Tsteg3", "юбка"},      {"TSurco2", "перед"}, {"TSurco2", "спинка"}};
+        std::set<std::pair<QString, std::string>> pieced;
+        const ClothChoice choice{90, 0, false, false, 1};
+        for (const SheetDescription* sheet : sheetDescriptions()) {
+            if (sheet->pieces.pieces.empty()) continue;
+            const QString className = QString::fromUtf8(sheet->className.data());
+            for (const auto& [who, values] : persons()) {
+                const std::vector<Piece> pieces =
+                    buildPieces(*sheet, pieceInputs(*sheet, values, {".", ","}));
+                const ClothLayout layout = layOutOnCloth(pieces, choice);
+                checkNoOverlap(layout);
+                const QString where = className + " for " + who + ": ";
+                for (const Piece& p : pieces) {
+                    const std::vector<const ClothPiece*> laid = laidFor(layout, p.name);
+                    const QString name = where + QString::fromStdString(p.name);
+                    if (laid.empty()) {
+                        QVERIFY2(noteNames(layout, p.name, QStringLiteral("шире ткани")),
+                                 qPrintable(name));
+                        continue;
+                    }
+                    // Without allowances the parts are the piece, to the last cm².
+                    const double whole = std::abs(geometry::signedArea(
+                                             geometry::polygonOf(geometry::unfolded(p.outline)))) *
+                                         p.count;
+                    double parts = 0;
+                    for (const ClothPiece* part : laid) parts += areaOf(part->outline);
+                    QVERIFY2(std::abs(parts - whole) < 0.01 * whole,
+                             qPrintable(
+                                 QString("%1: %2 cm² laid of %3").arg(name).arg(parts).arg(whole)));
+                    const bool isPieced = laid.front()->name != QString::fromStdString(p.name);
+                    QCOMPARE(noteNames(layout, p.name, QStringLiteral("раскроена")), isPieced);
+                    if (isPieced && who.startsWith(QStringLiteral("person")) == false)
+                        pieced.insert({className, p.name});
+                }
+            }
+        }
+        QCOMPARE(pieced, piecedForSamples);
     }
 
     // The cloak's gores: as many as give the shortest layout that fits the cloth,
