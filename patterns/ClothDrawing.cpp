@@ -1,5 +1,6 @@
 #include "ClothDrawing.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -17,6 +18,9 @@ constexpr QRgb clothColour = 0xfff4efe4;
 constexpr QRgb pieceColour = 0xffdcd3c0;
 constexpr int dotsPerInch = 300;
 constexpr double cmPerInch = 2.54;
+constexpr double noteSize = 5;            // mm, the notes under a printed drawing
+constexpr double noteSpacing = 0.8;       // cm from one note's baseline to the next
+constexpr double glyphUnitsPerCm = 1000;  // as paintText lays its glyphs out
 
 // Across the strip (x) becomes down the drawing, along it (y) to the right.
 QPointF onDrawing(const ClothLayout& layout, nesting::Point p) {
@@ -50,14 +54,34 @@ QPointF centreOfArea(const QPolygonF& outline) {
     return {x / (3 * twiceArea), y / (3 * twiceArea)};
 }
 
+// The printed page: the drawing, and under it the notes, each on its line.
+QSizeF pageSize(const ClothLayout& layout) {
+    const QSizeF drawing = clothDrawingSize(layout);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(static_cast<int>(std::lround(noteSize * glyphUnitsPerCm / 10)));
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const QString& note : layout.notes) {
+        widest = std::max(widest, metrics.horizontalAdvance(note) / glyphUnitsPerCm);
+    }
+    return {std::max(drawing.width(), 2 * margin + widest),
+            drawing.height() + noteSpacing * static_cast<double>(layout.notes.size())};
+}
+
 template <typename Device>
 void paintOn(Device& device, const ClothLayout& layout, const QString& title,
              const QString& fileName) {
     QPainter painter;
     if (!painter.begin(&device)) throw std::runtime_error("cannot write " + fileName.toStdString());
     painter.scale(dotsPerInch / cmPerInch, dotsPerInch / cmPerInch);
+    painter.fillRect(QRectF(QPointF(0, 0), pageSize(layout)), QColor(paperColour));
     paintClothLayout(painter, layout);
     paintText(painter, {margin, 2}, title, 6);
+    const double notesTop = clothDrawingSize(layout).height();
+    for (std::size_t k = 0; k < layout.notes.size(); ++k) {
+        paintText(painter, {margin, notesTop + noteSpacing * static_cast<double>(k)},
+                  layout.notes[k], noteSize);
+    }
     if (!painter.end()) throw std::runtime_error("cannot write " + fileName.toStdString());
 }
 
@@ -136,7 +160,7 @@ void writeClothSvg(const ClothLayout& layout, const QString& title, const QStrin
     QSvgGenerator svg;
     svg.setFileName(fileName);
     svg.setResolution(dotsPerInch);
-    const QSizeF size = clothDrawingSize(layout) * dotsPerInch / cmPerInch;
+    const QSizeF size = pageSize(layout) * dotsPerInch / cmPerInch;
     svg.setSize(size.toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), size));
     svg.setTitle(title);
@@ -146,8 +170,8 @@ void writeClothSvg(const ClothLayout& layout, const QString& title, const QStrin
 void writeClothPdf(const ClothLayout& layout, const QString& title, const QString& fileName) {
     QPdfWriter pdf(fileName);
     pdf.setResolution(dotsPerInch);
-    pdf.setPageSize(QPageSize(clothDrawingSize(layout) * 10, QPageSize::Millimeter, QString(),
-                              QPageSize::ExactMatch));
+    pdf.setPageSize(
+        QPageSize(pageSize(layout) * 10, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF());
     pdf.setTitle(title);
     pdf.setCreator(QStringLiteral("Tavelin"));

@@ -20,8 +20,9 @@ void paintClothLayout(QPainter& painter, const ClothLayout& layout);
 QStringList clothSummaryLines(const ClothLayout& layout);
 QString clothSummary(const ClothLayout& layout);
 
-// The drawing at true size as SVG (sizes in mm) or as a one-page PDF; a file
-// that cannot be written raises std::runtime_error.
+// The drawing at true size as SVG (sizes in mm) or as a one-page PDF, the
+// title above it and the layout's notes below; a file that cannot be written
+// raises std::runtime_error.
 void writeClothSvg(const ClothLayout& layout, const QString& title, const QString& fileName);
 void writeClothPdf(const ClothLayout& layout, const QString& title, const QString& fileName);
 

@@ -406,6 +406,33 @@ private slots:
         QVERIFY(result.out.contains("ластовица\t1"));
     }
 
+    // A mantle wider than the cloth is pieced down the back: both halves laid,
+    // and the note on standard error and under the drawing.
+    void aPieceWiderThanTheClothIsPieced() {
+        QTemporaryDir dir;
+        const Run result =
+            run({"TGarnash2", "M=56", "E=70", "J=60", "K=18", "L=44", "P=17", "U=30", "F=50",
+                 "T=45", "A=48", "--cloth", "90", "--svg", "cloth.svg", "--pdf", "cloth.pdf"},
+                dir.path());
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.contains("мантия — половина\t1\t") &&
+                     result.out.contains("мантия — половина\t2\t"),
+                 qPrintable(result.out));
+        const QString note =
+            "Деталь «мантия» шире ткани (ей нужна ткань не уже 134 см): она "
+            "раскроена из 2 половин со швом по середине спинки; на шве у "
+            "каждой части припуск 1,5 см";
+        QVERIFY2(result.err.contains(note), qPrintable(result.err));
+        const PdfText pdf = readPdf(dir.filePath("cloth.pdf"));
+        QCOMPARE(pdf.pages, 1);
+        bool printed = false;
+        for (const auto& [y, line] : linesOf(pdf.words)) printed = printed || line == note;
+        QVERIFY(printed);
+        QFile svg(dir.filePath("cloth.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(svg.readAll()).contains("по середине спинки"));
+    }
+
     // Any set of outlines, for measuring the layout on published benchmarks.
     void nestsAnArbitrarySet() {
         QTemporaryDir dir;
