@@ -18,6 +18,7 @@
 
 #include "ClothDrawing.h"
 #include "Desktop.h"
+#include "LayoutSvg.h"
 #include "MeasurementSet.h"
 #include "NestJson.h"
 #include "PatternExport.h"
@@ -75,6 +76,7 @@ struct Request {
     double seam = 1.5;
     std::optional<ClothChoice> cloth;
     std::optional<QString> nest;
+    std::optional<int> searches;
 
     bool asksForPieces() const { return pieces || svg || tiledPdf || fullSizePdf || json || cloth; }
 };
@@ -153,9 +155,15 @@ struct Options {
     QCommandLineOption nest{"nest",
                             "Lay out an arbitrary set of outlines given as JSON: width (cm) and "
                             "items, each with count, rotations (degrees) and outline ([[x, y], "
-                            "...] in cm); write the layout as JSON to --json FILE or to standard "
-                            "output.",
+                            "...] in cm), optionally gap (cm), and per item name and mirrored; "
+                            "write the layout as JSON to --json FILE (then print its length and "
+                            "the share used) or to standard output, and draw it with --svg FILE.",
                             "FILE"};
+    QCommandLineOption searches{"searches",
+                                "With --nest: lay out N orders of the pieces and keep the "
+                                "shortest (default 30; more search longer, the same input still "
+                                "gives the same layout).",
+                                "N"};
 };
 
 const SheetDescription& sheetNamed(const QString& name) {
@@ -213,8 +221,17 @@ Request parseArguments(QCommandLineParser& parser, const Options& options) {
         if (!positional.isEmpty()) throw BadArguments("--nest takes no sheet");
         request.nest = parser.value(options.nest);
         if (parser.isSet(options.json)) request.json = parser.value(options.json);
+        if (parser.isSet(options.svg)) request.svg = parser.value(options.svg);
+        if (parser.isSet(options.searches)) {
+            bool ok = false;
+            request.searches = parser.value(options.searches).toInt(&ok);
+            if (!ok || *request.searches < 1 || *request.searches > 10000) {
+                throw BadArguments("--searches takes a whole number from 1 to 10000");
+            }
+        }
         return request;
     }
+    if (parser.isSet(options.searches)) throw BadArguments("--searches needs --nest");
     if (positional.isEmpty()) throw BadArguments("no sheet given (see --help)");
     request.sheet = &sheetNamed(positional.front());
     if (parser.isSet(options.person)) request.person = parser.value(options.person).toStdString();
@@ -454,18 +471,32 @@ int nestFile(const Request& request) {
     nesting::NestResult result;
     try {
         nestRequest = nestRequestFromJson(file.readAll());
+        if (request.searches) nestRequest.searches = *request.searches;
         result = nesting::nest(nestRequest);
     } catch (const std::invalid_argument& error) {
         throw BadArguments(request.nest->toStdString() + ": " + error.what());
     }
+    const auto write = [](const QString& fileName, const QByteArray& data) {
+        QSaveFile out(fileName);
+        if (!out.open(QIODevice::WriteOnly) || out.write(data) < 0 || !out.commit()) {
+            throw BadArguments("cannot write " + fileName.toStdString());
+        }
+    };
     const QByteArray json = layoutToJson(nestRequest, result);
     if (request.json) {
-        QSaveFile out(*request.json);
-        if (!out.open(QIODevice::WriteOnly) || out.write(json) < 0 || !out.commit()) {
-            throw BadArguments("cannot write " + request.json->toStdString());
-        }
+        write(*request.json, json);
+        std::cout << "length " << localNumber(result.length, 1).toStdString() << " cm, "
+                  << localNumber(result.used * 100, 1).toStdString() << " % of the cloth used\n";
     } else {
         std::cout << json.toStdString();
+    }
+    if (request.svg) write(*request.svg, layoutToSvg(nestRequest, result));
+    for (const nesting::TooWide& item : result.tooWide) {
+        const nesting::NestItem& wide = nestRequest.items[item.item];
+        std::cerr << "tavelin-dims: " << wide.name << " (×" << wide.count << ") is "
+                  << localNumber(item.narrowest, 1).toStdString()
+                  << " cm wide at its narrowest, wider than the cloth ("
+                  << localNumber(nestRequest.width, 1).toStdString() << " cm): not placed\n";
     }
     return result.tooWide.empty() ? 0 : failedConversion;
 }
@@ -533,7 +564,7 @@ int main(int argc, char** argv) {
     parser.addOptions({options.list, options.person, options.pdf, options.pieces, options.svg,
                        options.tiledPdf, options.fullSizePdf, options.json, options.parameter,
                        options.seam, options.cloth, options.nap, options.folded, options.count,
-                       options.nest});
+                       options.nest, options.searches});
     parser.addPositionalArgument(QStringLiteral("SHEET"),
                                  QStringLiteral("A window class name from --list."));
     parser.addPositionalArgument(QStringLiteral("LETTER=TEXT"),

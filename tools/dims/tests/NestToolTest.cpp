@@ -1,4 +1,4 @@
-// tavelin-nest run as a process: what it reads, writes and answers.
+// `tavelin-dims --nest` run as a process: what it reads, writes and answers.
 
 #include <QFile>
 #include <QJsonArray>
@@ -20,8 +20,8 @@ struct Run {
 
 Run runNest(const QStringList& arguments) {
     QProcess process;
-    process.start(TAVELIN_NEST, arguments);
-    if (!process.waitForFinished(60000)) qFatal("tavelin-nest did not finish");
+    process.start(TAVELIN_DIMS, QStringList{"--nest"} + arguments);
+    if (!process.waitForFinished(60000)) qFatal("tavelin-dims --nest did not finish");
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }
@@ -55,6 +55,7 @@ class NestToolTest : public QObject {
 private slots:
     void writesTheLayout();
     void namesAPieceWiderThanTheCloth();
+    void searchesAsAskedOnTheCommandLine();
     void refusesMalformedInput_data();
     void refusesMalformedInput();
 };
@@ -119,15 +120,38 @@ void NestToolTest::namesAPieceWiderThanTheCloth() {
     const QString json = dir.filePath("layout.json");
     const Run run = runNest({writeFile(dir, "garment.json", input), "--json", json});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(
-        run.err.contains("пояс (×1) is 100 cm wide at its narrowest, wider than the cloth (90 cm)"),
-        qPrintable(run.err));
+    QVERIFY2(run.err.contains(
+                 "пояс (×1) is 100.0 cm wide at its narrowest, wider than the cloth (90.0 cm)"),
+             qPrintable(run.err));
     const QJsonObject layout = QJsonDocument::fromJson(readFile(json)).object();
     QCOMPARE(layout["pieces"].toArray().size(), 4);
     const QJsonArray tooWide = layout["tooWide"].toArray();
     QCOMPARE(tooWide.size(), 1);
     QCOMPARE(tooWide[0].toObject()["name"].toString(), QStringLiteral("пояс"));
     QCOMPARE(tooWide[0].toObject()["narrowest"].toDouble(), 100.0);
+}
+
+// --searches stands for the file's own "searches"; fewer never lay out shorter.
+void NestToolTest::searchesAsAskedOnTheCommandLine() {
+    QTemporaryDir dir;
+    const QString input = writeFile(dir, "garment.json", garment);
+    QByteArray once = garment;
+    once.replace(R"({"width": 90,)", R"({"width": 90, "searches": 1,)");
+    const Run asked = runNest({input, "--searches", "1"});
+    const Run given = runNest({writeFile(dir, "once.json", once)});
+    const Run byDefault = runNest({input});
+    QCOMPARE(asked.exitCode, 0);
+    QCOMPARE(asked.out, given.out);
+    const QJsonObject quick = QJsonDocument::fromJson(asked.out.toUtf8()).object();
+    const QJsonObject thorough = QJsonDocument::fromJson(byDefault.out.toUtf8()).object();
+    QCOMPARE(quick["pieces"].toArray().size(), 5);
+    QVERIFY(quick["length"].toDouble() >= thorough["length"].toDouble());
+
+    for (const QString& wrong : {"0", "many"}) {
+        const Run refused = runNest({input, "--searches", wrong});
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY2(refused.err.contains("--searches takes a whole number"), qPrintable(refused.err));
+    }
 }
 
 void NestToolTest::refusesMalformedInput_data() {
