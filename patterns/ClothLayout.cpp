@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "Desktop.h"
 #include "SeamAllowance.h"
@@ -160,20 +161,41 @@ std::vector<geometry::Outline> piecedOutlines(const Piece& piece) {
     return parts;
 }
 
-geometry::Point centreOf(const geometry::Polygon& polygon) {
-    double twiceArea = 0, x = 0, y = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const geometry::Point p = polygon[i], q = polygon[(i + 1) % polygon.size()];
-        const double twice = geometry::cross(p, q);
-        twiceArea += twice;
-        x += (p.x + q.x) * twice;
-        y += (p.y + q.y) * twice;
+// The longest stretch along `unit` that lies inside the polygon, on one of a
+// score of lines across it: a grain line the part's own shape holds.
+std::pair<geometry::Point, geometry::Point> grainInside(const geometry::Polygon& polygon,
+                                                        geometry::Point unit) {
+    const geometry::Point across{-unit.y, unit.x};
+    const auto dot = [](geometry::Point a, geometry::Point b) { return a.x * b.x + a.y * b.y; };
+    double low = INFINITY, high = -INFINITY;
+    for (geometry::Point p : polygon) {
+        low = std::min(low, dot(p, across));
+        high = std::max(high, dot(p, across));
     }
-    return {x / (3 * twiceArea), y / (3 * twiceArea)};
+    std::pair<geometry::Point, geometry::Point> best{polygon.front(), polygon.front()};
+    double longest = -1;
+    constexpr int lines = 20;
+    for (int k = 1; k < lines; ++k) {
+        const double at = low + (high - low) * k / lines;
+        std::vector<double> crossings;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const geometry::Point p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+            const double dp = dot(p, across) - at, dq = dot(q, across) - at;
+            if ((dp < 0) == (dq < 0)) continue;
+            crossings.push_back(dot(p + (q - p) * (dp / (dp - dq)), unit));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            if (crossings[i + 1] - crossings[i] <= longest) continue;
+            longest = crossings[i + 1] - crossings[i];
+            best = {across * at + unit * crossings[i], across * at + unit * crossings[i + 1]};
+        }
+    }
+    return best;
 }
 
 // The parts of a piece pieced along its lines, named and numbered across the
-// grain, each with the piece's grain through its own middle. A part off the
+// grain, each with the piece's grain within its own shape. A part off the
 // fold of a piece cut on the fold is cut for both halves: twice, mirrored.
 std::vector<Piece> partsOf(const Piece& piece, std::vector<geometry::Outline> outlines) {
     const geometry::Point grain = piece.grainTo - piece.grainFrom;
@@ -187,21 +209,17 @@ std::vector<Piece> partsOf(const Piece& piece, std::vector<geometry::Outline> ou
         part.count = piece.count * (bothHalves ? 2 : 1);
         part.mirrored = piece.mirrored || bothHalves;
         part.outline = std::move(outline);
-        const geometry::Polygon polygon = geometry::polygonOf(part.outline);
-        const geometry::Point centre = centreOf(polygon);
-        double low = INFINITY, high = -INFINITY;
-        for (geometry::Point p : polygon) {
-            const double along = (p.x - centre.x) * unit.x + (p.y - centre.y) * unit.y;
-            low = std::min(low, along);
-            high = std::max(high, along);
-        }
-        part.grainFrom = centre + unit * low;
-        part.grainTo = centre + unit * high;
+        std::tie(part.grainFrom, part.grainTo) =
+            grainInside(geometry::polygonOf(part.outline), unit);
         parts.push_back(std::move(part));
     }
-    std::stable_sort(parts.begin(), parts.end(), [&](const Piece& a, const Piece& b) {
-        return frame.apply(a.grainFrom).x < frame.apply(b.grainFrom).x;
-    });
+    // Left to right as laid, by where each part's middle lies across the grain.
+    const auto across = [&](const Piece& part) {
+        const auto [left, right] = acrossRange(inFrame(geometry::polygonOf(part.outline), frame));
+        return left + right;
+    };
+    std::stable_sort(parts.begin(), parts.end(),
+                     [&](const Piece& a, const Piece& b) { return across(a) < across(b); });
     for (std::size_t k = 0; k < parts.size(); ++k) {
         parts[k].name =
             piece.name + (parts.size() == 1 ? std::string(" — половина")

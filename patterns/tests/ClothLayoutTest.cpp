@@ -171,6 +171,23 @@ bool noteNames(const ClothLayout& layout, const std::string& name, const QString
     });
 }
 
+bool inside(const nesting::Outline& outline, nesting::Point p) {
+    const double r = 0.1;
+    const nesting::Outline square{
+        {p.x - r, p.y - r}, {p.x + r, p.y - r}, {p.x + r, p.y + r}, {p.x - r, p.y + r}};
+    return overlap(outline, square) > 0.99 * 4 * r * r;
+}
+
+// The stretch of the grain line the drawing shows lies on the piece.
+bool grainOnThePiece(const ClothPiece& laid) {
+    for (const double t : {0.2, 0.5, 0.8}) {
+        const nesting::Point p{laid.grainFrom.x + (laid.grainTo.x - laid.grainFrom.x) * t,
+                               laid.grainFrom.y + (laid.grainTo.y - laid.grainFrom.y) * t};
+        if (!inside(laid.outline, p)) return false;
+    }
+    return true;
+}
+
 double widthOf(const nesting::Outline& outline) {
     double left = INFINITY, right = -INFINITY;
     for (const nesting::Point& p : outline) {
@@ -391,14 +408,9 @@ private slots:
             QVERIFY2(widthOf(part->outline) <= layout.stripWidth + 1e-6, qPrintable(part->name));
             for (const nesting::Point& p : part->outline)
                 QVERIFY(p.x >= -1e-6 && p.x <= layout.stripWidth + 1e-6);
-            // The grain along the cloth, and inside the part.
+            // The grain along the cloth, and on the part.
             QVERIFY(std::abs(part->grainTo.x - part->grainFrom.x) < 1e-6);
-            const nesting::Point middle{(part->grainFrom.x + part->grainTo.x) / 2,
-                                        (part->grainFrom.y + part->grainTo.y) / 2};
-            QVERIFY(overlap(part->outline, {{middle.x - 0.1, middle.y - 0.1},
-                                            {middle.x + 0.1, middle.y - 0.1},
-                                            {middle.x + 0.1, middle.y + 0.1},
-                                            {middle.x - 0.1, middle.y + 0.1}}) > 0.039);
+            QVERIFY(grainOnThePiece(*part));
             total += areaOf(part->outline);
         }
         QVERIFY2(std::abs(total - (seamCut + area) * wide.count) < 0.05 * wide.count,
@@ -467,13 +479,18 @@ private slots:
                                              geometry::polygonOf(geometry::unfolded(p.outline)))) *
                                          p.count;
                     double parts = 0;
-                    for (const ClothPiece* part : laid) parts += areaOf(part->outline);
+                    const bool isPieced = laid.front()->name != QString::fromStdString(p.name);
+                    for (const ClothPiece* part : laid) {
+                        parts += areaOf(part->outline);
+                        if (isPieced) {
+                            QVERIFY2(grainOnThePiece(*part), qPrintable(name + ": " + part->name));
+                        }
+                    }
                     QVERIFY2(std::abs(parts - whole) < 0.01 * whole,
                              qPrintable(
                                  QString("%1: %2 cm² laid of %3").arg(name).arg(parts).arg(whole)));
-                    const bool isPieced = laid.front()->name != QString::fromStdString(p.name);
                     QCOMPARE(noteNames(layout, p.name, QStringLiteral("раскроена")), isPieced);
-                    if (isPieced && who.startsWith(QStringLiteral("person")) == false)
+                    if (isPieced && !who.startsWith(QStringLiteral("person")))
                         pieced.insert({className, p.name});
                 }
             }

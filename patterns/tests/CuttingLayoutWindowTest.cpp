@@ -75,6 +75,37 @@ private slots:
         QTRY_VERIFY(window.summary().contains(QStringLiteral("от 20 см")));
     }
 
+    // A mantle wider than narrow cloth is laid as two halves, and the note
+    // saying where it is pieced shows beside the layout, whole.
+    void aPiecedPieceIsLaidAndSaid() {
+        MeasurementValues person = ivan;
+        person.set('A', "48");
+        CuttingLayoutWindow window(*findSheet("TGarnash2"), person);
+        QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
+        window.show();
+        QVERIFY(waitForLayout(window, laidOut));
+        window.widthBox()->setCurrentIndex(0);  // 90 cm
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !window.isLayingOut() && window.view()->clothLayout().stripWidth == 90, 30000);
+        int halves = 0;
+        for (const ClothPiece& laid : window.view()->clothLayout().pieces) {
+            QVERIFY2(laid.name == QStringLiteral("мантия — половина"), qPrintable(laid.name));
+            ++halves;
+        }
+        QCOMPARE(halves, 2);
+        QVERIFY2(window.notes().contains(QStringLiteral("«мантия»")) &&
+                     window.notes().contains(
+                         QStringLiteral("раскроена из 2 половин со швом по середине спинки")),
+                 qPrintable(window.notes()));
+        QLabel* notes = nullptr;
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text() == window.notes()) notes = label;
+        }
+        QVERIFY(notes);
+        QTRY_VERIFY(notes->isVisible() && notes->height() >= notes->heightForWidth(notes->width()));
+        QVERIFY(window.rect().contains(notes->mapTo(&window, notes->rect().bottomRight())));
+    }
+
     void measurementsThatGiveNoDimensionsAreSaid() {
         MeasurementValues nobody = ivan;
         nobody.set('U', "");
