@@ -422,6 +422,26 @@ private slots:
         QVERIFY(noteNames(layout, wide.name, QStringLiteral("раскроена из %1").arg(parts)));
     }
 
+    // On folded cloth the middle of a piece cut on the fold stays on the fold;
+    // its side, cut once through both layers, gives both sides.
+    void aPieceOnTheFoldIsPiecedOnFoldedCloth() {
+        Piece cape = piece("оплечье", {{0, 0}, {60, 0}, {60, 40}, {0, 40}}, 1, false, 3);
+        cape.piecing = {{{40, 0}, {40, 40}, "у плеча"}};
+        const ClothLayout layout = layOutOnCloth({cape}, {90, 1.5, false, true, 1});
+        QCOMPARE(layout.piecesTooWide, 0);
+        QCOMPARE(layout.notes.size(), std::size_t(1));
+        QVERIFY(noteNames(layout, "оплечье", "раскроена из 3 частей со швом у плеча"));
+        checkNoOverlap(layout);
+        const std::vector<const ClothPiece*> laid = laidFor(layout, "оплечье");
+        QCOMPARE(laid.size(), std::size_t(2));
+        int onFold = 0;
+        for (const ClothPiece* part : laid) {
+            QVERIFY(widthOf(part->outline) <= 45 + 1e-6);
+            if (part->onFold) ++onFold;
+        }
+        QCOMPARE(onFold, 1);
+    }
+
     // Where piecing cannot make the piece fit, or its line divides nothing,
     // the piece is reported as too wide and none of it is laid.
     void aPieceThatCannotBePiecedIsReported_data() {
