@@ -130,8 +130,9 @@ void paintClothLayout(QPainter& painter, const ClothLayout& layout) {
         painter.drawPolygon(outline);
         painter.setPen(QPen(QColor(inkColour), 0.08));
         paintGrain(painter, onDrawing(layout, laid.grainFrom), onDrawing(layout, laid.grainTo));
+        // «№» keeps the copy apart from a pieced part's own numbers («часть 1 из 2 № 2»).
         paintText(painter, centreOfArea(outline) + QPointF(-3, 2.5),
-                  laid.name + QStringLiteral(" %1").arg(laid.copy), 7);
+                  laid.name + QStringLiteral(" № %1").arg(laid.copy), 7);
     }
     painter.restore();
 }

@@ -425,9 +425,13 @@ private slots:
         QVERIFY2(result.err.contains(note), qPrintable(result.err));
         const PdfText pdf = readPdf(dir.filePath("cloth.pdf"));
         QCOMPARE(pdf.pages, 1);
-        bool printed = false;
-        for (const auto& [y, line] : linesOf(pdf.words)) printed = printed || line == note;
+        bool printed = false, named = false;
+        for (const auto& [y, line] : linesOf(pdf.words)) {
+            printed = printed || line == note;
+            named = named || line == "мантия — половина № 2";
+        }
         QVERIFY(printed);
+        QVERIFY(named);
         QFile svg(dir.filePath("cloth.svg"));
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(svg.readAll()).contains("по середине спинки"));
