@@ -161,8 +161,9 @@ struct Options {
                             "FILE"};
     QCommandLineOption searches{"searches",
                                 "With --nest: lay out N orders of the pieces and keep the "
-                                "shortest (default 30; more search longer, the same input still "
-                                "gives the same layout).",
+                                "shortest (by default as many as a fixed amount of work allows, "
+                                "more for fewer pieces); more search longer, and the same input "
+                                "still gives the same layout.",
                                 "N"};
 };
 
