@@ -6,7 +6,7 @@ BUILD_PACKAGES := cmake make g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsqlite3-
 PACKAGE_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file
 TEST_PACKAGES  := $(PACKAGE_PACKAGES) xvfb xdotool openbox x11-xserver-utils sqlite3 \
                   desktop-file-utils appstream poppler-utils groff-base lintian \
-                  clang-format
+                  clang-format dbus-daemon at-spi2-core
 FUZZ_PACKAGES  := $(BUILD_PACKAGES) clang libclang-rt-14-dev
 BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev xvfb openbox libxdamage-dev
 

@@ -42,11 +42,6 @@ QAccessibleInterface* sheetAccessible(const QString& className, QObject* object)
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
 
-void fitToText(QLabel* label) {
-    const int width = label->fontMetrics().horizontalAdvance(label->text());
-    label->resize(std::max(width, emptyDimensionLabelWidth), dimensionLabelHeight);
-}
-
 }  // namespace
 
 PatternSheet::PatternSheet(const SheetDescription& description, const MeasurementSet& measurements,
@@ -131,7 +126,7 @@ void PatternSheet::buildLabels() {
         // A screen reader says the value with what it measures.
         label->setAccessibleDescription(toQString(description.measuresInRussian));
         fitToText(label);
-        labels_.insert(label->objectName(), label);
+        labels_.emplace(description.name, label);
     }
 }
 
@@ -199,7 +194,8 @@ void PatternSheet::buildButtons() {
 
 QLabel* PatternSheet::label(std::string_view name) const {
     buildContents();
-    return labels_.value(toQString(name));
+    const auto found = labels_.find(name);
+    return found == labels_.end() ? nullptr : found->second;
 }
 
 QPushButton* PatternSheet::button(std::string_view name) const {
@@ -228,6 +224,12 @@ void PatternSheet::setLabelText(std::string_view name, const std::string& text) 
     if (target->text() == shown) return;
     target->setText(shown);
     fitToText(target);
+}
+
+void PatternSheet::fitToText(QLabel* label) {
+    if (!labelWidths_ || labelWidths_->font() != label->font()) labelWidths_.emplace(label->font());
+    const int width = labelWidths_->width(label->text());
+    label->resize(std::max(width, emptyDimensionLabelWidth), dimensionLabelHeight);
 }
 
 void PatternSheet::showDimensions() {

@@ -3,10 +3,14 @@
 #include <QHash>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "SheetDescription.h"
 #include "SheetFormulas.h"
 #include "SheetPrint.h"
+#include "TextWidthTable.h"
 
 class QLabel;
 class QPushButton;
@@ -74,15 +78,19 @@ private:
     void runButton(std::string_view name);
     void renderPictures();
     void placeOnFirstShow();
+    void fitToText(QLabel* label);
 
     const SheetDescription& description_;
     const MeasurementSet& measurements_;
     SheetFormulas formulas_;
     QHash<QString, QWidget*> panels_;
-    QHash<QString, QLabel*> labels_;
+    // By the names the description holds, so that the show action looks them up
+    // without making a text of each name.
+    std::unordered_map<std::string_view, QLabel*> labels_;
     QHash<QString, QPushButton*> buttons_;
     QList<QLabel*> pictures_;
     StatusBar* statusBar_ = nullptr;
+    std::optional<TextWidthTable> labelWidths_;
     bool built_ = false;
     bool placed_ = false;
     qreal renderedRatio_ = 0;

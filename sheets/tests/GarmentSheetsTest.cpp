@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <memory>
 
 #include "DialogWatcher.h"
@@ -132,6 +133,12 @@ private slots:
 
         QCOMPARE(open.labelTexts(), example->texts);
         QCOMPARE(open.window->frontButton(), open.reset());
+        // Each label as wide as its text in its font, from where it stands.
+        for (const DimensionLabelDescription& shown : open.window->description().labels) {
+            const QLabel* label = open.window->label(shown.name);
+            const int width = label->fontMetrics().horizontalAdvance(label->text());
+            QCOMPARE(label->geometry(), QRect(shown.position, QSize(std::max(width, 3), 13)));
+        }
 
         QTest::mouseClick(open.reset(), Qt::LeftButton);
         QCOMPARE(open.labelTexts(), QStringList(example->texts.size(), QString()));
