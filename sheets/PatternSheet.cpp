@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
+#include <deque>
 #include <map>
 
 #include "Authors.h"
@@ -15,6 +16,7 @@
 #include "Picture.h"
 #include "RegionalNotation.h"
 #include "StatusBar.h"
+#include "TextWidthTable.h"
 
 namespace tavelin {
 namespace {
@@ -40,6 +42,16 @@ void paintAsPaper(QWidget* widget, std::optional<Background> background) {
 QAccessibleInterface* sheetAccessible(const QString& className, QObject* object) {
     if (className != QLatin1String(PatternSheet::staticMetaObject.className())) return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+// Every sheet writes its labels in the window font: what one sheet learnt of
+// the font's advances serves them all.
+TextWidthTable& labelWidthsIn(const QFont& font) {
+    static std::deque<TextWidthTable> tables;
+    for (TextWidthTable& table : tables) {
+        if (table.font() == font) return table;
+    }
+    return tables.emplace_back(font);
 }
 
 }  // namespace
@@ -227,9 +239,10 @@ void PatternSheet::setLabelText(std::string_view name, const std::string& text) 
 }
 
 void PatternSheet::fitToText(QLabel* label) {
-    if (!labelWidths_ || labelWidths_->font() != label->font()) labelWidths_.emplace(label->font());
-    const int width = labelWidths_->width(label->text());
-    label->resize(std::max(width, emptyDimensionLabelWidth), dimensionLabelHeight);
+    const int width = labelWidthsIn(label->font()).width(label->text());
+    const QSize size(std::max(width, emptyDimensionLabelWidth), dimensionLabelHeight);
+    // Even a resize to the same size has the window's opaque region worked out again.
+    if (label->size() != size) label->resize(size);
 }
 
 void PatternSheet::showDimensions() {

@@ -3,14 +3,12 @@
 #include <QHash>
 #include <QWidget>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <unordered_map>
 
 #include "SheetDescription.h"
 #include "SheetFormulas.h"
 #include "SheetPrint.h"
-#include "TextWidthTable.h"
 
 class QLabel;
 class QPushButton;
@@ -90,7 +88,6 @@ private:
     QHash<QString, QPushButton*> buttons_;
     QList<QLabel*> pictures_;
     StatusBar* statusBar_ = nullptr;
-    std::optional<TextWidthTable> labelWidths_;
     bool built_ = false;
     bool placed_ = false;
     qreal renderedRatio_ = 0;
