@@ -7,22 +7,20 @@
 #include <QResource>
 #include <QSvgRenderer>
 #include <algorithm>
-#include <cstring>
 
 namespace tavelin {
 namespace {
 
-// Pixels built in as raw 32-bit words, rows top to bottom; empty when the
-// resource is missing or not of that size.
+// Pixels built in uncompressed as raw 32-bit words, rows top to bottom; empty
+// when the resource is missing, packed or not of that size. The pixmap draws
+// straight from the program's own read-only pages, without a copy of them.
 QPixmap builtInPixels(const QString& path, QSize size, QImage::Format format) {
     const QResource resource(path);
-    if (!resource.isValid()) return {};
-    const QByteArray pixels = resource.uncompressedData();
-    if (pixels.size() != qsizetype(size.width()) * size.height() * 4) return {};
-    // The image owns its pixels: the pixmap may go on sharing them.
-    QImage image(size, format);
-    std::memcpy(image.bits(), pixels.constData(), std::size_t(pixels.size()));
-    return QPixmap::fromImage(std::move(image));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    if (resource.size() != qint64(size.width()) * size.height() * 4) return {};
+    const QImage image(resource.data(), size.width(), size.height(), size.width() * 4, format);
+    return QPixmap::fromImage(image);
 }
 
 }  // namespace

@@ -40,7 +40,10 @@ void PictureTest::drawingsComeRenderedAsDrawn_data() {
 void PictureTest::drawingsComeRenderedAsDrawn() {
     QFETCH(QString, fileName);
     QFETCH(QSize, size);
-    QVERIFY(QResource(renderedPicturePath(fileName, size)).isValid());
+    const QResource rendered(renderedPicturePath(fileName, size));
+    QVERIFY(rendered.isValid());
+    // Packed, it would be unpacked at each first show of a window; it is drawn as it lies.
+    QCOMPARE(rendered.compressionAlgorithm(), QResource::NoCompression);
     const QImage shown = renderPicture(fileName, size, 1).toImage();
     const QImage drawn = drawPicture(fileName, size, 1).toImage();
     QCOMPARE(shown.size(), size);
