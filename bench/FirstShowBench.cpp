@@ -105,7 +105,12 @@ int main(int argc, char** argv) {
         auto* action = windows.main->findChild<QAction*>(QString::fromLatin1(item.name));
         if (!sheet || !action) continue;
         const std::unique_ptr<QWidget> bare = bareWindowLike(sheet->description());
-        const qint64 bareTime = microsecondsToPaint(bare.get(), [&] { bare->show(); });
+        // Shown as the menu shows a sheet: brought to the front and made active.
+        const qint64 bareTime = microsecondsToPaint(bare.get(), [&] {
+            bare->show();
+            bare->raise();
+            bare->activateWindow();
+        });
         bare->hide();
         const qint64 sheetTime = microsecondsToPaint(sheet, [&] { action->trigger(); });
         sheet->hide();
