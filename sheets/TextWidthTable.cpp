@@ -8,12 +8,18 @@
 namespace tavelin {
 namespace {
 
-// Characters that a shaper leaves as they are in every script around them.
+// Characters that a shaper leaves as they are in every script around them, on one line.
 bool mayBeSummed(QChar character) {
-    return character.unicode() >= 0x20 && !character.isSurrogate() &&
-           character.script() == QChar::Script_Common &&
-           character.category() != QChar::Mark_NonSpacing &&
-           character.category() != QChar::Other_Format;
+    switch (character.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Other_Format:
+        case QChar::Other_Control:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return false;
+        default:
+            return !character.isSurrogate() && character.script() == QChar::Script_Common;
+    }
 }
 
 }  // namespace

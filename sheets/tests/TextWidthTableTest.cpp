@@ -13,7 +13,8 @@ Q_DECLARE_METATYPE(QFont)
 namespace {
 
 // Dimension texts first, as a sheet meets them, then texts that must be shaped:
-// letters, a kerned Latin pair, a dash, a tab and a non-breaking group space.
+// letters, a kerned Latin pair, a dash, a tab, a line separator, a soft hyphen
+// and a non-breaking group space.
 const QStringList texts = {
     QStringLiteral("12"),
     QStringLiteral("57,75"),
@@ -26,6 +27,7 @@ const QStringList texts = {
     QStringLiteral("AVAVA 11"),
     QString::fromUtf8("15\u201325"),
     QStringLiteral("7\t8"),
+    QString::fromUtf8("4\u2028 5\u00ad6"),
     QStringLiteral("(40 + 2) / 3"),
     QStringLiteral("99,99"),
     QString(),
