@@ -1,6 +1,6 @@
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
@@ -273,10 +273,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.showDimensions();
         DialogWatcher errors;
-        ModalDialogAnswer<QFileDialog> save([&](QFileDialog& dialog) {
-            dialog.selectFile(file);
-            static_cast<QDialog&>(dialog).accept();  // as its save button does
-        });
+        auto save = saveAs(file);
         QStringList offered;
         QTimer::singleShot(0, this, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -294,7 +291,8 @@ private slots:
         QCOMPARE(offered, (QStringList{"&Печать…", "&Сохранить в PDF…"}));
         QTRY_COMPARE(save.shown, 1);
         QVERIFY2(errors.dialogs().empty(), qPrintable(errors.summary()));
-        QTRY_VERIFY(pdfText(file).contains(QStringLiteral("Мерки: Иван")));
+        QVERIFY2(QFileInfo::exists(file), qPrintable(QDir(folder.path()).entryList().join(' ')));
+        QVERIFY(pdfText(file).contains(QStringLiteral("Мерки: Иван")));
         QVERIFY(pdfInfo(file).contains(QStringLiteral("Tavelin")));
         QCOMPARE(window.findChild<QAction*>("PrintAction")->shortcut(),
                  QKeySequence(QKeySequence::Print));

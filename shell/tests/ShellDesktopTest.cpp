@@ -2,6 +2,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -352,12 +353,10 @@ private slots:
         main().findChild<QAction*>("ChooseTcap")->trigger();
         QTemporaryDir folder;
         const QString file = folder.filePath("шапка.pdf");
-        ModalDialogAnswer<QFileDialog> save([&](QFileDialog& dialog) {
-            dialog.selectFile(file);
-            static_cast<QDialog&>(dialog).accept();
-        });
+        auto save = saveAs(file);
         main().findChild<QAction*>("SavePdfAction")->trigger();
         QCOMPARE(save.shown, 1);
+        QVERIFY2(QFileInfo::exists(file), qPrintable(QDir(folder.path()).entryList().join(' ')));
         const QString text = pdfText(file);
         QVERIFY2(text.contains("Шапка (таблетка)") && text.contains("18,7"), qPrintable(text));
     }
