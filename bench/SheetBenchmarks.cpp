@@ -14,6 +14,7 @@
 
 #include "BenchStores.h"
 #include "DimValue.h"
+#include "FirstFittingPerson.h"
 #include "PatternSheet.h"
 #include "SheetCatalogue.h"
 #include "Startup.h"

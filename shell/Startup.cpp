@@ -119,18 +119,6 @@ QWidget* formObject(const QString& name) {
     return nullptr;
 }
 
-bool fillForFirstFittingPerson(TForm1& main, PatternSheet& sheet) {
-    for (int row = 0; row < main.ADOTable1.RecordCount(); ++row) {
-        main.ADOTable1.moveTo(row);
-        try {
-            sheet.showDimensions();
-            return true;
-        } catch (const ConversionFailure&) {
-        }
-    }
-    return false;
-}
-
 QString applicationErrorText(const std::exception& error, const QString& programPath) {
     const QString module = QFileInfo(programPath).fileName();
     return QStringLiteral("Exception %1 in module %2 at %3.\n%4")

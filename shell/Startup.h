@@ -25,12 +25,6 @@ const std::vector<StartupWindow>& startupWindows();
 // The window with this form object name ("Shens2"), or nullptr.
 QWidget* formObject(const QString& name);
 
-class PatternSheet;
-
-// Makes current the first stored person whose measurements fill the sheet and
-// fills it; false when none does. For showing sheets filled without a user.
-bool fillForFirstFittingPerson(TForm1& main, PatternSheet& sheet);
-
 // The text of the "Application Error" box for an error that stopped start-up.
 QString applicationErrorText(const std::exception& error, const QString& programPath);
 

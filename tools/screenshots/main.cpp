@@ -16,6 +16,7 @@
 #include "CompanionLibrary.h"
 #include "CuttingLayoutWindow.h"
 #include "Desktop.h"
+#include "FirstFittingPerson.h"
 #include "FullSizePatternWindow.h"
 #include "PatternEntries.h"
 #include "PatternSheet.h"
