@@ -15,9 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A post waits this long for another program's write to finish before it is refused.
-constexpr int kBusyTimeoutMs = 3000;
-
 constexpr std::string_view kConflictMessage =
     "Another copy of the program changed or deleted this person since it was read; "
     "nothing was stored";

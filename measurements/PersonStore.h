@@ -24,6 +24,8 @@ inline constexpr std::string_view kPersonTable = "Spisok";
 inline constexpr std::string_view kPersonTableComponent = "ADOTable1";
 inline constexpr std::string_view kIdColumn = "ID";
 inline constexpr std::size_t kTextFieldSize = 50;
+// A post waits this long for another program's write to finish before it is refused.
+inline constexpr int kBusyTimeoutMs = 3000;
 
 // The text columns of a person: Name, the nineteen measurements in screen order, then W.
 inline constexpr std::size_t kTextColumnCount = measurementRows.size() + 2;

@@ -389,7 +389,8 @@ private slots:
         std::vector<PersonRecord> persons;
         QCOMPARE(storeMessage([&] { persons = PersonStore::open(file_.toStdString()).readAll(); }),
                  QString());
-        QVERIFY2(waited.elapsed() < 1000, "opening waited for the writer");
+        // Waiting for the writer would take the whole wait: the writer keeps its lock.
+        QVERIFY2(waited.elapsed() < kBusyTimeoutMs, "opening waited for the writer");
         QCOMPARE(persons.size(), std::size_t(2));
         importer.execute(QStringLiteral("COMMIT"));
         QCOMPARE(PersonStore::open(file_.toStdString()).readAll().size(), std::size_t(2002));
@@ -481,7 +482,7 @@ private slots:
             QStringLiteral("The person list '%1' is in use by another program; storing the person "
                            "was refused. Try again in a moment")
                 .arg(file_));
-        QVERIFY2(waited.elapsed() >= 2500, "the store gave up without waiting");
+        QVERIFY2(waited.elapsed() >= kBusyTimeoutMs, "the store gave up without waiting");
         holder.execute(QStringLiteral("ROLLBACK"));
         QCOMPARE(holder.value(QStringLiteral("SELECT count(*) FROM Spisok")), QStringLiteral("1"));
     }

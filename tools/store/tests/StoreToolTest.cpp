@@ -349,17 +349,26 @@ private slots:
     // Listing while another process is in the middle of a large import.
     void listsWhileAnotherProcessImports() {
         makeStore(store(), {person(QStringLiteral("Иван"))});
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(run({QStringLiteral("list")}).exitCode, 0);
+        const qint64 alone = timer.elapsed();
         RawDatabase importer(store());
         importer.execute(QStringLiteral("BEGIN EXCLUSIVE"));
         for (int row = 0; row < 2000; ++row)
             importer.execute(
                 QStringLiteral("INSERT INTO Spisok (Name) VALUES ('Новый %1')").arg(row));
-        QElapsedTimer waited;
-        waited.start();
+        timer.restart();
         const Run listed = run({QStringLiteral("list")});
+        const qint64 beside = timer.elapsed();
         QCOMPARE(listed.errors, QString());
         QCOMPARE(listed.output, QStringLiteral("1\tИван\n"));
-        QVERIFY2(waited.elapsed() < 2000, "list waited for the importer");
+        // Waiting for the importer, which keeps its lock, would add the store's
+        // whole wait to what a list takes alone (the tool's start-up included).
+        QVERIFY2(beside - alone < kBusyTimeoutMs,
+                 qPrintable(QStringLiteral("list waited for the importer: %1 ms against %2 ms")
+                                .arg(beside)
+                                .arg(alone)));
         importer.execute(QStringLiteral("COMMIT"));
     }
 
