@@ -17,6 +17,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Conditions are polled for up to 30 s: a loaded machine may be slow, never wrong.
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 mode() { stat -c %a "$1"; }
@@ -30,7 +31,7 @@ XDG_DATA_HOME=$root/data QT_QPA_PLATFORM=offscreen "$launcher" \
 launched=$!
 pids+=("$launched")
 # The launcher's own writes leave the log too, for a moment: wait for the program.
-for _ in $(seq 400); do
+for _ in $(seq 600); do
     [ "$(readlink -f "/proc/$launched/exe")" = "$(readlink -f "$(dirname "$launcher")/tavelin")" ] &&
         [ -e "$folder/spisok.mdb-wal" ] && break
     sleep 0.05
@@ -63,7 +64,7 @@ XDG_DATA_HOME=$root/file "$launcher" >/dev/null 2>"$root/errors.log" &
 refused=$!
 pids+=("$refused")
 box=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     box=$(xdotool search --onlyvisible --name '^Тавелин$' 2>/dev/null | head -n 1)
     [ -n "$box" ] && break
     sleep 0.1
@@ -76,13 +77,17 @@ if [ -n "$box" ]; then
     xdotool mousemove --window "$box" 5 5
     xdotool key Return
 fi
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     kill -0 "$refused" 2>/dev/null || break
     sleep 0.05
 done
-wait "$refused"
-status=$?
-[ "$status" -eq 1 ] || fail "the launcher ended with $status"
+if kill -0 "$refused" 2>/dev/null; then
+    fail "the launcher did not end"
+else
+    wait "$refused"
+    status=$?
+    [ "$status" -eq 1 ] || fail "the launcher ended with $status"
+fi
 [ ! -e "$root/file/org.example.tavelin.Tavelin" ] || fail "a folder was made"
 
 if [ "$failures" -eq 0 ]; then

@@ -17,9 +17,8 @@ const MeasurementValues ivan{{'M', "56"}, {'E', "70"}, {'J', "60"}, {'K', "18"},
 
 const SheetDescription& chainse() { return *findSheet("TShens2"); }
 
-bool waitForLayout(CuttingLayoutWindow& window, QSignalSpy& spy) {
-    return spy.wait(30000) || !window.isLayingOut();
-}
+// The layout may be over before the wait begins.
+bool waitForLayout(QSignalSpy& laidOut) { return !laidOut.isEmpty() || laidOut.wait(30000); }
 
 }  // namespace
 
@@ -34,7 +33,7 @@ private slots:
         QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(waitForLayout(window, laidOut));
+        QVERIFY(waitForLayout(laidOut));
         QVERIFY2(window.summary().startsWith(QStringLiteral("Нужно ")),
                  qPrintable(window.summary()));
         QVERIFY(window.summary().contains(QStringLiteral("шириной 150 см")));
@@ -58,7 +57,7 @@ private slots:
         CuttingLayoutWindow window(chainse(), ivan);
         QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
         window.show();
-        QVERIFY(waitForLayout(window, laidOut));
+        QVERIFY(waitForLayout(laidOut));
         const double wide = window.view()->clothLayout().length;
 
         window.widthBox()->setCurrentIndex(0);  // 90 cm
@@ -83,7 +82,7 @@ private slots:
         CuttingLayoutWindow window(*findSheet("TGarnash2"), person);
         QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
         window.show();
-        QVERIFY(waitForLayout(window, laidOut));
+        QVERIFY(waitForLayout(laidOut));
         window.widthBox()->setCurrentIndex(0);  // 90 cm
         QTRY_VERIFY_WITH_TIMEOUT(
             !window.isLayingOut() && window.view()->clothLayout().stripWidth == 90, 30000);

@@ -79,6 +79,15 @@ wait_for_windows() {
     return 1
 }
 
+# wait_for_exactly_windows COUNT: until exactly COUNT of them are on the screen.
+wait_for_exactly_windows() {
+    for _ in $(seq 1 300); do
+        [ "$(program_windows)" -eq "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # wait_for_exit: the program's exit code, or 124 when it does not end in time.
 wait_for_exit() {
     for _ in $(seq 1 300); do
@@ -215,15 +224,31 @@ a_second_alt_ve_does_not_ask_to_exit() {
     fresh_store
     start_program
     main_window || { say "no main window"; return 1; }
-    local key
-    for key in alt+Cyrillic_ve Escape Escape alt+Cyrillic_ve Escape alt+Cyrillic_ve; do
-        xdotool key --clearmodifiers "$key"
-        sleep 0.3
-    done
+    local windows
+    windows=$(program_windows)
+    # Each key once the program has answered the one before where it shows: the
+    # menu opens, or closes and leaves its title highlighted.
+    xdotool key --clearmodifiers alt+Cyrillic_ve
+    wait_for_exactly_windows $((windows + 1)) || { say "the menu did not open"; return 1; }
+    xdotool key Escape
+    wait_for_exactly_windows "$windows" || { say "the menu did not close"; return 1; }
+    xdotool key Escape           # the menu bar lets go of the keyboard
+    xdotool key --clearmodifiers alt+Cyrillic_ve
+    wait_for_exactly_windows $((windows + 1)) || { say "the menu did not open again"; return 1; }
+    xdotool key Escape
+    wait_for_exactly_windows "$windows" || { say "the menu did not close again"; return 1; }
+    xdotool key --clearmodifiers alt+Cyrillic_ve   # again: the highlight moves on to «Выход»
+    # Once more, it goes back to «Виды выкроек» and opens it: once that menu is on
+    # the screen, the press before has been answered. An exit confirmation would
+    # have been shown by then, and would keep this press from the menu bar.
+    xdotool key --clearmodifiers alt+Cyrillic_ve
+    local opened=0
+    wait_for_exactly_windows $((windows + 1)) || opened=1
     if xdotool search --onlyvisible --name '^Внимание!$' >/dev/null 2>&1; then
         say "the exit confirmation was shown"
         return 1
     fi
+    [ "$opened" -eq 0 ] || { say "the menu did not open once more"; return 1; }
     kill -0 "$app_pid" 2>/dev/null || { say "the program ended"; return 1; }
 }
 
