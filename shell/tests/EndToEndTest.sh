@@ -24,6 +24,9 @@ start_display() {
     export DISPLAY=":$display"
     openbox >/dev/null 2>&1 &
     wm_pid=$!
+    # The pointer waits in a corner, away from the program's windows: one resting
+    # over a button would bring up its tooltip, a window of the program's own.
+    xdotool mousemove 0 0
     # The window manager is up once it announces its desktops.
     for _ in $(seq 1 300); do
         xdotool get_num_desktops >/dev/null 2>&1 && break
@@ -139,6 +142,11 @@ check() {
         passed=$((passed + 1))
     else
         say "FAIL!  : $name"
+        say "         with the keyboard: «$(xdotool getwindowfocus getwindowname 2>&1)»"
+        local id
+        for id in $(xdotool search --onlyvisible --class '^tavelin$' 2>/dev/null); do
+            say "         on the screen: «$(xdotool getwindowname "$id")» $(xdotool getwindowgeometry "$id" | tr -s '\n ' ' ')"
+        done
         [ -n "$work" ] && [ -f "$work/program.log" ] && sed 's/^/         /' "$work/program.log"
         failed=$((failed + 1))
     fi
