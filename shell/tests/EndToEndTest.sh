@@ -67,6 +67,15 @@ wait_for_window() {
     return 1
 }
 
+# wait_for_focus WINDOW: until the X server's input focus is on it.
+wait_for_focus() {
+    for _ in $(seq 1 300); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # program_windows: how many of the program's windows are on the screen, menus
 # (which have no title) included.
 program_windows() {
@@ -129,6 +138,11 @@ main_id=""
 main_window() {
     main_id=$(wait_for_window "$main_title") || return 1
     xdotool windowactivate --sync "$main_id" 2>/dev/null
+    # Keys go to the window with the X server's input focus, which a window
+    # manager still starting up may have left on none (PointerRoot): given to
+    # the main window, it is waited for.
+    xdotool windowfocus "$main_id" 2>/dev/null
+    wait_for_focus "$main_id" || { say "the main window did not get the keyboard"; return 1; }
     local height
     height=$(xdotool getwindowgeometry "$main_id" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
     menu_bar=$((height - 515))
