@@ -17,6 +17,15 @@ namespace {
 constexpr double purchaseStep = 5;    // cm cloth is sold by
 constexpr double purchaseMargin = 5;  // cm for straightening the cut end
 
+// Choosing a number of pieces: how many orders each count's short layout
+// tries, how many counts are then searched fully, and a full search's work
+// in short-search orders (it tries 130–590 of them on a cloak), so the
+// progress runs evenly over both.
+constexpr int quickSearches = 96;
+constexpr std::size_t fullySearchedCounts = 2;
+constexpr double fullSearchWork = 300;
+constexpr int choiceProgressSteps = 1000;
+
 using nesting::Outline;
 using nesting::Point;
 
@@ -279,7 +288,7 @@ double ClothLayout::purchaseLength() const {
 }
 
 ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& choice,
-                          const nesting::NestControl& control) {
+                          const nesting::NestControl& control, int searches) {
     ClothLayout layout;
     layout.choice = choice;
     layout.stripWidth = choice.folded ? choice.width / 2 : choice.width;
@@ -290,6 +299,7 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
     // cloth's fold, the others nested round them.
     nesting::NestRequest request;
     request.width = layout.stripWidth;
+    request.searches = searches;
     std::vector<const Piece*> itemPieces;
     std::vector<std::optional<FoldPiece>> onFold;  // per item, the piece as it lies on the fold
     for (const Piece& piece : pieced) {
@@ -389,37 +399,115 @@ ClothLayout layOutGarment(const SheetDescription& sheet, const PieceInputs& inpu
     }
     if (!count) return layOutOnCloth(buildPieces(sheet, inputs), choice, control);
 
-    // Every count the parameter allows, the shortest layout in which every
-    // piece fits; of equally short ones, the fewest pieces.
-    std::optional<ClothLayout> best;
-    double bestValue = 0;
+    struct Candidate {
+        double value = 0;
+        std::vector<Piece> pieces;
+        std::optional<ClothLayout> layout;
+    };
+    std::vector<Candidate> candidates;
     for (double value = std::ceil(count->minimum); value <= count->maximum; ++value) {
         PieceInputs tried = inputs;
         tried.parameters[std::string(count->name)] = value;
-        std::vector<Piece> pieces;
         try {
-            pieces = buildPieces(sheet, tried);
+            candidates.push_back({value, buildPieces(sheet, tried), std::nullopt});
         } catch (const PieceFailure&) {
-            continue;  // too many or too few for these measurements
+            // too many or too few for these measurements
         }
-        ClothLayout layout = layOutOnCloth(pieces, choice, control);
-        const auto better = [&](const ClothLayout& other) {
-            if (layout.piecesTooWide != other.piecesTooWide) {
-                return layout.piecesTooWide < other.piecesTooWide;
-            }
-            return layout.length < other.length - 0.5;
-        };
-        if (!best || better(*best)) {
-            best = std::move(layout);
-            bestValue = value;
-        }
-        if (best->cancelled) break;
     }
-    if (!best) return layOutOnCloth(buildPieces(sheet, inputs), choice, control);
-    best->notes.insert(best->notes.begin(),
-                       QStringLiteral("%1: %2 — при этом числе раскрой на этой ткани короче всего")
-                           .arg(toQString(count->title), QLocale().toString(bestValue)));
-    return *best;
+    if (candidates.empty()) return layOutOnCloth(buildPieces(sheet, inputs), choice, control);
+
+    // A full search for every count took most of a second for a cloak. Each
+    // count gets a short search first, and only the best few by it the full
+    // one. The trade: a count whose short layout ranks below them is never
+    // searched fully, so where the full search shortens one count's layout
+    // much more than another's, a count up to about 1 % shorter may be missed.
+    const std::size_t finalists = std::min<std::size_t>(fullySearchedCounts, candidates.size());
+    const double work =
+        double(candidates.size()) * quickSearches + double(finalists) * fullSearchWork;
+    int reported = 0;
+    // One progress over every layout of the choice, each given its share of
+    // the whole; it never goes back.
+    const auto stage = [&](double from, double share) {
+        nesting::NestControl part{control.cancel, {}};
+        if (control.progress) {
+            part.progress = [&, from, share](int done, int total) {
+                const int now =
+                    int(choiceProgressSteps * (from + share * done / std::max(1, total)) / work);
+                if (now <= reported) return;
+                reported = std::min(now, choiceProgressSteps);
+                control.progress(reported, choiceProgressSteps);
+            };
+        }
+        return part;
+    };
+    const auto cancelled = [&] { return control.cancel && control.cancel->load(); };
+    // Fewer pieces too wide first, then shorter; of equally short ones, the
+    // fewest pieces (candidates are compared in rising count).
+    const auto better = [](const ClothLayout& layout, const ClothLayout& other) {
+        if (layout.piecesTooWide != other.piecesTooWide) {
+            return layout.piecesTooWide < other.piecesTooWide;
+        }
+        return layout.length < other.length - 0.5;
+    };
+    // A layout cancelled before its first was finished has nothing to show.
+    const auto finished = [](const ClothLayout& layout) {
+        return !layout.cancelled || !layout.pieces.empty();
+    };
+    // The best of some candidates, in rising count.
+    const auto bestOf = [&](const std::vector<Candidate*>& among) {
+        const Candidate* best = nullptr;
+        for (const Candidate* candidate : among) {
+            if (!best || better(*candidate->layout, *best->layout)) best = candidate;
+        }
+        return best;
+    };
+
+    double from = 0;
+    for (Candidate& candidate : candidates) {
+        candidate.layout =
+            layOutOnCloth(candidate.pieces, choice, stage(from, quickSearches), quickSearches);
+        from += quickSearches;
+        if (cancelled()) break;
+    }
+    std::vector<Candidate*> laidOut;
+    for (Candidate& candidate : candidates) {
+        if (candidate.layout && finished(*candidate.layout)) laidOut.push_back(&candidate);
+    }
+    std::vector<Candidate*> ranked = laidOut;
+    std::stable_sort(ranked.begin(), ranked.end(), [&](const Candidate* a, const Candidate* b) {
+        if (a->layout->piecesTooWide != b->layout->piecesTooWide) {
+            return a->layout->piecesTooWide < b->layout->piecesTooWide;
+        }
+        return a->layout->length < b->layout->length;
+    });
+    ranked.resize(std::min(ranked.size(), finalists));
+    std::sort(ranked.begin(), ranked.end(),
+              [](const Candidate* a, const Candidate* b) { return a->value < b->value; });
+    bool interrupted = cancelled();
+    for (Candidate* finalist : ranked) {
+        if (interrupted) break;
+        ClothLayout full = layOutOnCloth(finalist->pieces, choice, stage(from, fullSearchWork));
+        from += fullSearchWork;
+        interrupted = cancelled();
+        // Cancelled at its very start, the full search leaves the short layout standing.
+        if (finished(full)) finalist->layout = std::move(full);
+    }
+    // Cancelled, the best layout finished so far, short or full.
+    const Candidate* best = bestOf(interrupted ? laidOut : ranked);
+    if (!best) {
+        ClothLayout nothing;
+        nothing.choice = choice;
+        nothing.cancelled = true;
+        return nothing;
+    }
+    ClothLayout chosen = *best->layout;
+    chosen.cancelled = interrupted;
+    chosen.notes.insert(chosen.notes.begin(),
+                        QStringLiteral("%1: %2 — при этом числе раскрой на этой ткани короче всего")
+                            .arg(toQString(count->title), QLocale().toString(best->value)));
+    if (control.progress && !interrupted && reported < choiceProgressSteps)
+        control.progress(choiceProgressSteps, choiceProgressSteps);
+    return chosen;
 }
 
 }  // namespace tavelin

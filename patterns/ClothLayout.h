@@ -49,8 +49,9 @@ struct ClothLayout {
 // A piece wider than the cloth that may be pieced is cut in parts along its
 // piecing lines («юбка — часть 1 из 2», «мантия — половина»), each with the
 // allowance on its new edge, when they all fit; a note says what and where.
+// `searches` bounds how many orders of the pieces are tried; none: the full search.
 ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& choice,
-                          const nesting::NestControl& control = {});
+                          const nesting::NestControl& control = {}, int searches = 0);
 
 // A garment's pieces for these inputs laid out. Where a whole-number
 // parameter decides how many pieces are cut (a cloak's gores) and the inputs

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <atomic>
 #include <clipper.hpp>
 #include <map>
 #include <set>
@@ -221,6 +222,24 @@ std::vector<std::pair<QString, MeasurementValues>> persons() {
     for (const MeasurementValues& values : plausiblePersons(3))
         all.emplace_back(QStringLiteral("person %1").arg(++drawn), values);
     return all;
+}
+
+const SheetDescription& cloak() { return *findSheet("Tcoat"); }
+
+// One person's measurements for the cloak.
+const PieceInputs& cloakInputs() {
+    static const MeasurementValues person{{'A', "48"}, {'E', "80"}, {'F', "50"}, {'J', "30"},
+                                          {'K', "15"}, {'L', "44"}, {'M', "56"}, {'O', "25"},
+                                          {'P', "16"}, {'T', "45"}, {'U', "30"}};
+    static const PieceInputs inputs = pieceInputs(cloak(), person, {".", ","});
+    return inputs;
+}
+
+// The number of gores the layout's first note says it chose; 0 without one.
+int goresNamed(const ClothLayout& layout) {
+    const QString said = QStringLiteral("Число клиньев: ");
+    if (layout.notes.empty() || !layout.notes.front().startsWith(said)) return 0;
+    return layout.notes.front().mid(said.size()).section(' ', 0, 0).toInt();
 }
 
 }  // namespace
@@ -520,35 +539,135 @@ private slots:
 
     // The cloak's gores: as many as give the shortest layout that fits the cloth,
     // and the user is told how many.
+    // The cloak's gores: a count whose layout is as short as the full search
+    // of any count gives, less what the quick ranking trades; every piece of
+    // it on the cloth; and the user is told how many.
+    void theClothDecidesHowManyGores_data() {
+        QTest::addColumn<double>("width");
+        for (const double width : {90.0, 110.0, 140.0, 150.0})
+            QTest::addRow("%d cm", int(width)) << width;
+    }
     void theClothDecidesHowManyGores() {
-        const SheetDescription& cloak = *findSheet("Tcoat");
-        const MeasurementValues person{{'A', "48"}, {'E', "80"}, {'F', "50"}, {'J', "30"},
-                                       {'K', "15"}, {'L', "44"}, {'M', "56"}, {'O', "25"},
-                                       {'P', "16"}, {'T', "45"}, {'U', "30"}};
-        const PieceInputs inputs = pieceInputs(cloak, person, {".", ","});
-        const ClothChoice choice{150, 1.5, false, false, 1};
-        const ClothLayout chosen = layOutGarment(cloak, inputs, choice);
-        QCOMPARE(chosen.piecesTooWide, 0);
-        QVERIFY(!chosen.notes.empty() && chosen.notes.front().startsWith("Число клиньев: "));
-        const int gores = chosen.notes.front().section(' ', 2, 2).toInt();
+        QFETCH(double, width);
+        const ClothChoice choice{width, 1.5, false, false, 1};
+        const ClothLayout chosen = layOutGarment(cloak(), cloakInputs(), choice);
+        QVERIFY(!chosen.cancelled);
+        const int gores = goresNamed(chosen);
+        QVERIFY(gores > 0);
+        PieceInputs own = cloakInputs();
+        own.parameters["gores"] = gores;
+        const std::vector<Piece> pieces = buildPieces(cloak(), own);
+        ClothLayout laid = chosen;
+        laid.notes.erase(laid.notes.begin());
+        checkLayout(pieces, choice, laid);
+        if (QTest::currentTestFailed()) return;
+        // Not a short search's layout: that count searched fully.
+        QCOMPARE(chosen.length, layOutOnCloth(pieces, choice).length);
+
+        double shortest = INFINITY;
+        int shortestGores = 0;
+        bool someTooWide = false;
         for (int count = 4; count <= 16; ++count) {
-            PieceInputs tried = inputs;
+            PieceInputs tried = cloakInputs();
             tried.parameters["gores"] = count;
-            const ClothLayout other = layOutOnCloth(buildPieces(cloak, tried), choice);
-            if (other.piecesTooWide > 0) continue;
-            QVERIFY2(chosen.length <= other.length + 0.5,
-                     qPrintable(QString("%1 gores: %2 cm, %3 chosen: %4 cm")
-                                    .arg(count)
-                                    .arg(other.length)
-                                    .arg(gores)
-                                    .arg(chosen.length)));
-            if (count == gores) QCOMPARE(other.length, chosen.length);
+            const ClothLayout other = layOutOnCloth(buildPieces(cloak(), tried), choice);
+            if (other.piecesTooWide > 0) {
+                someTooWide = true;
+                continue;
+            }
+            if (other.length < shortest) {
+                shortest = other.length;
+                shortestGores = count;
+            }
         }
+        // The fewest gores are too wide for these cloths: a choice that
+        // ignored it would take them.
+        QVERIFY(someTooWide);
+        QVERIFY2(chosen.length <= shortest * 1.01,
+                 qPrintable(QString("%1 gores chosen: %2 cm; %3 gores: %4 cm")
+                                .arg(gores)
+                                .arg(chosen.length)
+                                .arg(shortestGores)
+                                .arg(shortest)));
+
         // A count the user gives is kept.
-        PieceInputs fixed = inputs;
+        PieceInputs fixed = cloakInputs();
         fixed.parameters["gores"] = 8;
-        const ClothLayout kept = layOutGarment(cloak, fixed, choice);
-        QCOMPARE(kept.length, layOutOnCloth(buildPieces(cloak, fixed), choice).length);
+        const ClothLayout kept = layOutGarment(cloak(), fixed, choice);
+        QCOMPARE(kept.length, layOutOnCloth(buildPieces(cloak(), fixed), choice).length);
+    }
+
+    void theGoreCountComesOutTheSameEveryTime() {
+        const ClothChoice choice{110, 1.5, false, false, 1};
+        const ClothLayout first = layOutGarment(cloak(), cloakInputs(), choice);
+        const ClothLayout second = layOutGarment(cloak(), cloakInputs(), choice);
+        QCOMPARE(second.notes, first.notes);
+        QCOMPARE(second.pieces.size(), first.pieces.size());
+        for (std::size_t i = 0; i < first.pieces.size(); ++i) {
+            const nesting::Outline& a = first.pieces[i].outline;
+            const nesting::Outline& b = second.pieces[i].outline;
+            QCOMPARE(b.size(), a.size());
+            for (std::size_t k = 0; k < a.size(); ++k) {
+                QCOMPARE(b[k].x, a[k].x);
+                QCOMPARE(b[k].y, a[k].y);
+            }
+        }
+    }
+
+    // Choosing the count is one progress from nothing to the end, never going
+    // back, over all the layouts it tries.
+    void theGoreCountsProgressRunsOnce() {
+        std::vector<std::pair<int, int>> reports;
+        nesting::NestControl control;
+        control.progress = [&](int done, int total) { reports.emplace_back(done, total); };
+        layOutGarment(cloak(), cloakInputs(), {150, 1.5, false, false, 1}, control);
+        QVERIFY(reports.size() > 20);
+        for (std::size_t i = 1; i < reports.size(); ++i) {
+            QCOMPARE(reports[i].second, reports.front().second);
+            QVERIFY2(
+                reports[i].first >= reports[i - 1].first,
+                qPrintable(QString("%1 after %2").arg(reports[i].first).arg(reports[i - 1].first)));
+        }
+        QVERIFY(reports.front().first < reports.front().second / 10);
+        QCOMPARE(reports.back().first, reports.back().second);
+    }
+
+    // Cancelled before, between or within its layouts, the choice stops at
+    // once and shows the best whole layout it has, or none.
+    void cancellingStopsChoosingTheGores_data() {
+        QTest::addColumn<double>("at");  // share of the progress; below 0: before it starts
+        QTest::newRow("before it starts") << -1.0;
+        QTest::newRow("in the short layouts") << 0.1;
+        QTest::newRow("in the full search") << 0.9;
+    }
+    void cancellingStopsChoosingTheGores() {
+        QFETCH(double, at);
+        std::atomic<bool> cancel{at < 0};
+        int reportsAfterCancel = 0;
+        nesting::NestControl control;
+        control.cancel = &cancel;
+        control.progress = [&](int done, int total) {
+            if (cancel)
+                ++reportsAfterCancel;
+            else if (double(done) / total >= at)
+                cancel = true;
+        };
+        const ClothChoice choice{150, 1.5, false, false, 1};
+        const ClothLayout layout = layOutGarment(cloak(), cloakInputs(), choice, control);
+        QVERIFY(cancel);
+        QVERIFY(layout.cancelled);
+        QCOMPARE(reportsAfterCancel, 0);
+        if (at < 0) {
+            QVERIFY(layout.pieces.empty());
+            return;
+        }
+        const int gores = goresNamed(layout);
+        QVERIFY(gores > 0);
+        PieceInputs own = cloakInputs();
+        own.parameters["gores"] = gores;
+        ClothLayout laid = layout;
+        laid.notes.erase(laid.notes.begin());
+        checkLayout(buildPieces(cloak(), own), choice, laid);
     }
 
     void purchaseIsRoundedUpWithAMargin_data() {
