@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -19,6 +20,10 @@ const SheetDescription& chainse() { return *findSheet("TShens2"); }
 
 // The layout may be over before the wait begins.
 bool waitForLayout(QSignalSpy& laidOut) { return !laidOut.isEmpty() || laidOut.wait(30000); }
+
+const MeasurementValues cloakWearer{{'A', "48"}, {'E', "80"}, {'F', "50"}, {'J', "30"},
+                                    {'K', "15"}, {'L', "44"}, {'M', "56"}, {'O', "25"},
+                                    {'P', "16"}, {'T', "45"}, {'U', "30"}};
 
 }  // namespace
 
@@ -103,6 +108,34 @@ private slots:
         QVERIFY(notes);
         QTRY_VERIFY(notes->isVisible() && notes->height() >= notes->heightForWidth(notes->width()));
         QVERIFY(window.rect().contains(notes->mapTo(&window, notes->rect().bottomRight())));
+    }
+
+    // The cloak tries many layouts to choose its gores; its bar runs once
+    // through all of them to the end, never back, and is seen while it runs.
+    void theProgressNeverGoesBack() {
+        CuttingLayoutWindow window(*findSheet("Tcoat"), cloakWearer);
+        auto* bar = window.findChild<QProgressBar*>();
+        QVERIFY(bar);
+        std::vector<double> shares;
+        bool seen = false;
+        connect(bar, &QProgressBar::valueChanged, &window, [&](int value) {
+            if (bar->maximum() <= bar->minimum() || value < bar->minimum()) return;
+            shares.push_back(double(value - bar->minimum()) / (bar->maximum() - bar->minimum()));
+            if (bar->isVisible()) {
+                seen = bar->width() > 0 && window.rect().contains(QRect(
+                                               bar->mapTo(&window, QPoint(0, 0)), bar->size()));
+            }
+        });
+        QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
+        window.show();
+        QVERIFY(waitForLayout(laidOut));
+        QVERIFY(window.notes().startsWith(QStringLiteral("Число клиньев: ")));
+        QVERIFY(shares.size() > 20);
+        for (std::size_t i = 1; i < shares.size(); ++i)
+            QVERIFY2(shares[i] >= shares[i - 1],
+                     qPrintable(QString("%1 after %2").arg(shares[i]).arg(shares[i - 1])));
+        QCOMPARE(shares.back(), 1.0);
+        QVERIFY(seen);
     }
 
     void measurementsThatGiveNoDimensionsAreSaid() {
