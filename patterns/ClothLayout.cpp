@@ -417,10 +417,11 @@ ClothLayout layOutGarment(const SheetDescription& sheet, const PieceInputs& inpu
     if (candidates.empty()) return layOutOnCloth(buildPieces(sheet, inputs), choice, control);
 
     // A full search for every count took most of a second for a cloak. Each
-    // count gets a short search first, and only the best few by it the full
-    // one. The trade: a count whose short layout ranks below them is never
-    // searched fully, so where the full search shortens one count's layout
-    // much more than another's, a count up to about 1 % shorter may be missed.
+    // count gets a short search to rank it, and only the best two by it the
+    // full one; the choice is the count whose full layout is shortest whenever
+    // the short ranking puts it among those two. The trade: a count the full
+    // search shortens more than the others can be missed (on 110 cm cloth a
+    // cloak gets 12 gores and 911 cm where 14 gores take 906 cm).
     const std::size_t finalists = std::min<std::size_t>(fullySearchedCounts, candidates.size());
     const double work =
         double(candidates.size()) * quickSearches + double(finalists) * fullSearchWork;

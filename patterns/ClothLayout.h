@@ -56,7 +56,9 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
 // A garment's pieces for these inputs laid out. Where a whole-number
 // parameter decides how many pieces are cut (a cloak's gores) and the inputs
 // leave it open, it takes the value that gives the shortest layout in which
-// every piece fits the cloth.
+// every piece fits the cloth, searching fully only the values a short search
+// ranks best. One progress runs over all of it; cancelled, it gives the best
+// layout finished so far.
 // Throws PieceFailure when the pieces cannot be drawn.
 ClothLayout layOutGarment(const SheetDescription& sheet, const PieceInputs& inputs,
                           const ClothChoice& choice, const nesting::NestControl& control = {});
