@@ -2,10 +2,15 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <tuple>
 
 #include "Desktop.h"
@@ -17,13 +22,7 @@ namespace {
 constexpr double purchaseStep = 5;    // cm cloth is sold by
 constexpr double purchaseMargin = 5;  // cm for straightening the cut end
 
-// Choosing a number of pieces: how many orders each count's short layout
-// tries, how many counts are then searched fully, and a full search's work
-// in short-search orders (it tries 130–590 of them on a cloak), so the
-// progress runs evenly over both.
-constexpr int quickSearches = 96;
-constexpr std::size_t fullySearchedCounts = 2;
-constexpr double fullSearchWork = 300;
+// Choosing a number of pieces, its progress in thousandths.
 constexpr int choiceProgressSteps = 1000;
 
 using nesting::Outline;
@@ -288,7 +287,7 @@ double ClothLayout::purchaseLength() const {
 }
 
 ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& choice,
-                          const nesting::NestControl& control, int searches) {
+                          const nesting::NestControl& control) {
     ClothLayout layout;
     layout.choice = choice;
     layout.stripWidth = choice.folded ? choice.width / 2 : choice.width;
@@ -299,7 +298,6 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
     // cloth's fold, the others nested round them.
     nesting::NestRequest request;
     request.width = layout.stripWidth;
-    request.searches = searches;
     std::vector<const Piece*> itemPieces;
     std::vector<std::optional<FoldPiece>> onFold;  // per item, the piece as it lies on the fold
     for (const Piece& piece : pieced) {
@@ -416,85 +414,68 @@ ClothLayout layOutGarment(const SheetDescription& sheet, const PieceInputs& inpu
     }
     if (candidates.empty()) return layOutOnCloth(buildPieces(sheet, inputs), choice, control);
 
-    // A full search for every count took most of a second for a cloak. Each
-    // count gets a short search to rank it, and only the best two by it the
-    // full one; the choice is the count whose full layout is shortest whenever
-    // the short ranking puts it among those two. The trade: a count the full
-    // search shortens more than the others can be missed (on 110 cm cloth a
-    // cloak gets 12 gores and 911 cm where 14 gores take 906 cm).
-    const std::size_t finalists = std::min<std::size_t>(fullySearchedCounts, candidates.size());
-    const double work =
-        double(candidates.size()) * quickSearches + double(finalists) * fullSearchWork;
+    // A short search does not rank the counts well enough (on a cloak it
+    // missed the shortest count for one wearer and width in three, by up to
+    // 7 %), so every count is searched fully, the counts side by side on the
+    // machine's cores: each search stays the same for the same input, and so
+    // does the choice.
+    std::mutex reporting;
+    std::vector<double> shares(candidates.size(), 0);  // how far each count's search is, 0–1
     int reported = 0;
-    // One progress over every layout of the choice, each given its share of
-    // the whole; it never goes back.
-    const auto stage = [&](double from, double share) {
-        nesting::NestControl part{control.cancel, {}};
-        if (control.progress) {
-            part.progress = [&, from, share](int done, int total) {
-                const int now =
-                    int(choiceProgressSteps * (from + share * done / std::max(1, total)) / work);
-                if (now <= reported) return;
-                reported = std::min(now, choiceProgressSteps);
-                control.progress(reported, choiceProgressSteps);
-            };
-        }
-        return part;
-    };
     const auto cancelled = [&] { return control.cancel && control.cancel->load(); };
-    // Fewer pieces too wide first, then shorter; of equally short ones, the
-    // fewest pieces (candidates are compared in rising count).
-    const auto better = [](const ClothLayout& layout, const ClothLayout& other) {
-        if (layout.piecesTooWide != other.piecesTooWide) {
-            return layout.piecesTooWide < other.piecesTooWide;
+    // One progress over all the counts; it never goes back, and says nothing
+    // once cancelled.
+    const auto advance = [&](std::size_t index, double share) {
+        if (!control.progress) return;
+        const std::lock_guard<std::mutex> lock(reporting);
+        shares[index] = std::max(shares[index], share);
+        double done = 0;
+        for (const double part : shares) done += part;
+        const int now = int(choiceProgressSteps * done / double(shares.size()));
+        if (now <= reported || cancelled()) return;
+        reported = now;
+        control.progress(reported, choiceProgressSteps);
+    };
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    const auto work = [&] {
+        for (std::size_t index; !cancelled() && (index = next++) < candidates.size();) {
+            nesting::NestControl part{control.cancel, {}};
+            part.progress = [&, index](int done, int total) {
+                advance(index, double(done) / std::max(1, total));
+            };
+            try {
+                candidates[index].layout = layOutOnCloth(candidates[index].pieces, choice, part);
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(reporting);
+                if (!failure) failure = std::current_exception();
+                return;
+            }
+            advance(index, 1);
         }
-        return layout.length < other.length - 0.5;
     };
-    // A layout cancelled before its first was finished has nothing to show.
-    const auto finished = [](const ClothLayout& layout) {
-        return !layout.cancelled || !layout.pieces.empty();
-    };
-    // The best of some candidates, in rising count.
-    const auto bestOf = [&](const std::vector<Candidate*>& among) {
-        const Candidate* best = nullptr;
-        for (const Candidate* candidate : among) {
-            if (!best || better(*candidate->layout, *best->layout)) best = candidate;
-        }
-        return best;
-    };
+    const std::size_t threads =
+        std::min<std::size_t>(candidates.size(), std::max(1, QThread::idealThreadCount()));
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    if (failure) std::rethrow_exception(failure);
 
-    double from = 0;
-    for (Candidate& candidate : candidates) {
-        candidate.layout =
-            layOutOnCloth(candidate.pieces, choice, stage(from, quickSearches), quickSearches);
-        from += quickSearches;
-        if (cancelled()) break;
+    // Fewer pieces too wide first, then shorter; of equally short ones, the
+    // fewest pieces. Cancelled, the best layout finished so far; one cancelled
+    // before its first was finished has nothing to show.
+    const Candidate* best = nullptr;
+    for (const Candidate& candidate : candidates) {
+        if (!candidate.layout || (candidate.layout->cancelled && candidate.layout->pieces.empty()))
+            continue;
+        const ClothLayout& layout = *candidate.layout;
+        if (!best || (layout.piecesTooWide != best->layout->piecesTooWide
+                          ? layout.piecesTooWide < best->layout->piecesTooWide
+                          : layout.length < best->layout->length - 0.5))
+            best = &candidate;
     }
-    std::vector<Candidate*> laidOut;
-    for (Candidate& candidate : candidates) {
-        if (candidate.layout && finished(*candidate.layout)) laidOut.push_back(&candidate);
-    }
-    std::vector<Candidate*> ranked = laidOut;
-    std::stable_sort(ranked.begin(), ranked.end(), [&](const Candidate* a, const Candidate* b) {
-        if (a->layout->piecesTooWide != b->layout->piecesTooWide) {
-            return a->layout->piecesTooWide < b->layout->piecesTooWide;
-        }
-        return a->layout->length < b->layout->length;
-    });
-    ranked.resize(std::min(ranked.size(), finalists));
-    std::sort(ranked.begin(), ranked.end(),
-              [](const Candidate* a, const Candidate* b) { return a->value < b->value; });
-    bool interrupted = cancelled();
-    for (Candidate* finalist : ranked) {
-        if (interrupted) break;
-        ClothLayout full = layOutOnCloth(finalist->pieces, choice, stage(from, fullSearchWork));
-        from += fullSearchWork;
-        interrupted = cancelled();
-        // Cancelled at its very start, the full search leaves the short layout standing.
-        if (finished(full)) finalist->layout = std::move(full);
-    }
-    // Cancelled, the best layout finished so far, short or full.
-    const Candidate* best = bestOf(interrupted ? laidOut : ranked);
+    const bool interrupted = cancelled();
     if (!best) {
         ClothLayout nothing;
         nothing.choice = choice;
@@ -506,8 +487,6 @@ ClothLayout layOutGarment(const SheetDescription& sheet, const PieceInputs& inpu
     chosen.notes.insert(chosen.notes.begin(),
                         QStringLiteral("%1: %2 — при этом числе раскрой на этой ткани короче всего")
                             .arg(toQString(count->title), QLocale().toString(best->value)));
-    if (control.progress && !interrupted && reported < choiceProgressSteps)
-        control.progress(choiceProgressSteps, choiceProgressSteps);
     return chosen;
 }
 

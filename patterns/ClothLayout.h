@@ -49,16 +49,16 @@ struct ClothLayout {
 // A piece wider than the cloth that may be pieced is cut in parts along its
 // piecing lines («юбка — часть 1 из 2», «мантия — половина»), each with the
 // allowance on its new edge, when they all fit; a note says what and where.
-// `searches` bounds how many orders of the pieces are tried; none: the full search.
 ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& choice,
-                          const nesting::NestControl& control = {}, int searches = 0);
+                          const nesting::NestControl& control = {});
 
 // A garment's pieces for these inputs laid out. Where a whole-number
 // parameter decides how many pieces are cut (a cloak's gores) and the inputs
 // leave it open, it takes the value that gives the shortest layout in which
-// every piece fits the cloth, searching fully only the values a short search
-// ranks best. One progress runs over all of it; cancelled, it gives the best
-// layout finished so far.
+// every piece fits the cloth, the values laid out side by side on the
+// machine's cores. One progress runs over all of them (`control.progress` is
+// then told on any of those threads, one at a time); cancelled, it gives the
+// best layout finished so far.
 // Throws PieceFailure when the pieces cannot be drawn.
 ClothLayout layOutGarment(const SheetDescription& sheet, const PieceInputs& inputs,
                           const ClothChoice& choice, const nesting::NestControl& control = {});

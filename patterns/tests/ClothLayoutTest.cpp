@@ -539,9 +539,8 @@ private slots:
 
     // The cloak's gores: as many as give the shortest layout that fits the cloth,
     // and the user is told how many.
-    // The cloak's gores: a count whose layout is as short as the full search
-    // of any count gives, less what the quick ranking trades; every piece of
-    // it on the cloth; and the user is told how many.
+    // The cloak's gores: the count whose layout is the shortest any count
+    // gives, every piece of it on the cloth; and the user is told how many.
     void theClothDecidesHowManyGores_data() {
         QTest::addColumn<double>("width");
         for (const double width : {90.0, 110.0, 140.0, 150.0})
@@ -561,7 +560,7 @@ private slots:
         laid.notes.erase(laid.notes.begin());
         checkLayout(pieces, choice, laid);
         if (QTest::currentTestFailed()) return;
-        // Not a short search's layout: that count searched fully.
+        // That count's own layout, searched as fully as any.
         QCOMPARE(chosen.length, layOutOnCloth(pieces, choice).length);
 
         double shortest = INFINITY;
@@ -583,7 +582,7 @@ private slots:
         // The fewest gores are too wide for these cloths: a choice that
         // ignored it would take them.
         QVERIFY(someTooWide);
-        QVERIFY2(chosen.length <= shortest * 1.01,
+        QVERIFY2(chosen.length <= shortest + 0.5,
                  qPrintable(QString("%1 gores chosen: %2 cm; %3 gores: %4 cm")
                                 .arg(gores)
                                 .arg(chosen.length)
@@ -637,8 +636,8 @@ private slots:
     void cancellingStopsChoosingTheGores_data() {
         QTest::addColumn<double>("at");  // share of the progress; below 0: before it starts
         QTest::newRow("before it starts") << -1.0;
-        QTest::newRow("in the short layouts") << 0.1;
-        QTest::newRow("in the full search") << 0.9;
+        QTest::newRow("a tenth of the way") << 0.1;
+        QTest::newRow("nine tenths of the way") << 0.9;
     }
     void cancellingStopsChoosingTheGores() {
         QFETCH(double, at);
