@@ -475,7 +475,11 @@ ClothLayout layOutGarment(const SheetDescription& sheet, const PieceInputs& inpu
                           : layout.length < best->layout->length - 0.5))
             best = &candidate;
     }
-    const bool interrupted = cancelled();
+    // Cancelled after the last count was laid out, nothing was cut short.
+    const bool interrupted =
+        std::any_of(candidates.begin(), candidates.end(), [](const Candidate& candidate) {
+            return !candidate.layout || candidate.layout->cancelled;
+        });
     if (!best) {
         ClothLayout nothing;
         nothing.choice = choice;
