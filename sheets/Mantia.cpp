@@ -1,29 +1,18 @@
 #include "Mantia.h"
 
+#include "GarmentPieces.h"
+
 namespace tavelin {
 namespace {
 
-// The front and the back differ only at the neck.
-// clang-format off
-const std::vector<PiecePointDescription> bodyPoints{
-    {"N", "Label1 / 2", "0"},
-    {"S", "N.x + Label6", "0"},
-    {"H", "S.x", "Label7"},
-    {"WC", "0", "T"},
-    {"W", "Label2 / 2", "T"},
-    {"E", "W.x", "Label9"},
-    {"EC", "0", "Label9"},
-};
-
-const std::vector<PieceEdgeDescription> bodyOutline{
-    {"N", geometry::EdgeKind::Seam},
-    {"S", geometry::EdgeKind::Seam},
-    {"H", geometry::EdgeKind::Seam},
-    {"W", geometry::EdgeKind::Seam},
-    {"E", geometry::EdgeKind::Hem},
-    {"EC", geometry::EdgeKind::Fold},
-};
-// clang-format on
+const std::vector<PiecePointDescription> bodyPoints = bodyOnFoldPoints({
+    .neckX = "Label1 / 2",
+    .shoulderX = "N.x + Label6",
+    .shoulderY = "0",
+    .underarmY = "Label7",
+    .waistX = "Label2 / 2",
+    .hemY = "Label9",
+});
 
 }  // namespace
 
@@ -92,7 +81,7 @@ const SheetDescription MantiaSheet{
     .pieces = {
         .parameters = {
             {"frontNeck", "Глубина горловины спереди", 8, 3, 8.5},
-            {"backNeck", "Глубина горловины сзади", 2.5, 1, 6},
+            backNeckParameter,
             {"hoodWidth", "Ширина капюшона", 35, 25, 50},
             {"hoodPoint", "Высота кончика капюшона", 30, 10, 90},
         },
@@ -103,7 +92,7 @@ const SheetDescription MantiaSheet{
                                             "frontNeck / 2 + Label1 / 4 * tan(atan2(frontNeck, Label1 / 2) / 2)"},
                                            {"SL", "0", "frontNeck + Label8"}}),
              .outline = joined({{"F", geometry::EdgeKind::Opening, CurveShape::Arc, {"FV"}}},
-                               bodyOutline),
+                               bodyOnFoldOutline),
              .grainFrom = "WC", .grainTo = "EC",
              .lines = {{"F", "SL", "разрез"}, {"WC", "W", "талия"}}},
             {.name = "спинка", .count = 1,
@@ -111,28 +100,14 @@ const SheetDescription MantiaSheet{
                                            {"BV", "Label1 / 4 + backNeck / 2 * tan(atan2(backNeck, Label1 / 2) / 2)",
                                             "backNeck / 2 + Label1 / 4 * tan(atan2(backNeck, Label1 / 2) / 2)"}}),
              .outline = joined({{"B", geometry::EdgeKind::Opening, CurveShape::Arc, {"BV"}}},
-                               bodyOutline),
+                               bodyOnFoldOutline),
              .grainFrom = "WC", .grainTo = "EC",
              .lines = {{"WC", "W", "талия"}}},
-            {.name = "рукав", .count = 2,
-             .points = {{"B", "0", "0"},
-                        {"End", "Label4", "0"},
-                        {"E", "Label4", "Label5"},
-                        {"A", "0", "Label7"}},
-             .outline = {{"B", geometry::EdgeKind::Fold},
-                         {"End", geometry::EdgeKind::Hem},
-                         {"E", geometry::EdgeKind::Seam},
-                         {"A", geometry::EdgeKind::Seam}},
-             .grainFrom = "B", .grainTo = "End"},
-            {.name = "клин", .count = 2,
-             .points = {{"Top", "0", "0"},
-                        {"H", "0", "Label9 - T"},
-                        {"R", "Label3", "sqrt(H.y * H.y - Label3 * Label3)"},
-                        {"L", "-Label3", "R.y"}},
-             .outline = {{"Top", geometry::EdgeKind::Seam},
-                         {"R", geometry::EdgeKind::Hem, CurveShape::Arc, {"H"}},
-                         {"L", geometry::EdgeKind::Seam}},
-             .grainFrom = "Top", .grainTo = "H"},
+            sleeveOnFold({.length = "Label4", .endWidth = "Label5", .armholeDepth = "Label7"}),
+            goreWithArcHem({.count = 2,
+                            .length = "Label9 - T",
+                            .halfHem = "Label3",
+                            .cornerY = "sqrt(H.y * H.y - Label3 * Label3)"}),
             {.name = "капюшон", .count = 2, .mirrored = true,
              .points = {{"W1", "0", "0"},
                         {"W2", "hoodWidth", "0"},
@@ -163,18 +138,10 @@ const SheetDescription MantiaSheet{
             {"Label9", "перед", MeasureKind::Down, "S", "E"},
             {"Label10", "капюшон", MeasureKind::Down, "W1", "B1"},
         },
-        // The sleeve's half above its fold meets the front, the other half the
-        // back; each side of the gore meets one side seam below the waist; the
-        // hood's foot meets half the neck.
-        .seams = {
-            {"перед", "N", "S", "спинка", "N", "S"},
-            {"рукав", "A", "B", "перед", "S", "H"},
-            {"перед", "H", "W", "спинка", "H", "W"},
-            {"клин", "Top", "R", "перед", "W", "E"},
-            {"клин", "L", "Top", "спинка", "W", "E"},
-            {"капюшон", "BM", "B1", "перед", "F", "N"},
-            {"капюшон", "B2", "BM", "спинка", "B", "N"},
-        },
+        // The hood's foot meets half the neck.
+        .seams = joined(joined(bodyAndSleeveSeams, sideGoreSeams),
+                        {{"капюшон", "BM", "B1", "перед", "F", "N"},
+                         {"капюшон", "B2", "BM", "спинка", "B", "N"}}),
     },
     // clang-format on
 };

@@ -1,6 +1,13 @@
 #include "Steg.h"
 
+#include "GarmentPieces.h"
+
 namespace tavelin {
+namespace {
+
+const NeckCurve backNeck = neckOnFold("Label8");
+
+}  // namespace
 
 const SheetDescription StegSheet{
     .className = "TSteg2",
@@ -134,38 +141,32 @@ const SheetDescription StegSheet{
         },
         .pieces = {
             {.name = "перед", .count = 2, .mirrored = true,
-             .points = {{"F", "0", "Label6"},
-                        {"N", "Label9", "0"},
-                        {"S", "N.x + Label24", "0"},
-                        {"H", "Label13 + Label12", "Label5"},
-                        {"W", "Label13", "Label7"},
-                        {"B", "0", "Label7"},
-                        {"FN", "N.x * 0.7071", "F.y * 0.7071"},
-                        {"SH1", "H.x - (H.x - S.x) * 0.866", "H.y * 0.5"},
-                        {"SH2", "H.x - (H.x - S.x) * 0.5", "H.y * 0.866"}},
-             .outline = {{"N", geometry::EdgeKind::Seam},
-                         {"S", geometry::EdgeKind::Seam, CurveShape::Smooth, {"SH1", "SH2"}},
-                         {"H", geometry::EdgeKind::Seam},
-                         {"W", geometry::EdgeKind::Seam},
-                         {"B", geometry::EdgeKind::Opening},
-                         {"F", geometry::EdgeKind::Seam, CurveShape::Smooth, {"FN"}}},
+             .points = joined(bodyWithArmholePoints({.neckX = "Label9",
+                                                     .shoulderX = "N.x + Label24",
+                                                     .shoulderY = "0",
+                                                     .underarmX = "Label13 + Label12",
+                                                     .underarmY = "Label5",
+                                                     .waistX = "Label13",
+                                                     .waistY = "Label7",
+                                                     .armholeThirdY = "H.y * 0.5",
+                                                     .armholeTwoThirdsY = "H.y * 0.866"}),
+                              {{"F", "0", "Label6"}, {"FN", "N.x * 0.7071", "F.y * 0.7071"}}),
+             .outline = joined(bodyWithArmholeOutline(geometry::EdgeKind::Opening),
+                               {{"F", geometry::EdgeKind::Seam, CurveShape::Smooth, {"FN"}}}),
              .grainFrom = "F", .grainTo = "B"},
             {.name = "спина", .count = 1,
-             .points = {{"C", "0", "Label8"},
-                        {"N", "Label1 / 2", "0"},
-                        {"S", "N.x + Label4", "0"},
-                        {"H", "Label2 / 2 + Label3", "Label5"},
-                        {"W", "Label2 / 2", "Label7"},
-                        {"B", "0", "Label7"},
-                        {"CN", "N.x * 0.7071", "C.y * 0.7071"},
-                        {"SH1", "H.x - (H.x - S.x) * 0.866", "H.y * 0.5"},
-                        {"SH2", "H.x - (H.x - S.x) * 0.5", "H.y * 0.866"}},
-             .outline = {{"N", geometry::EdgeKind::Seam},
-                         {"S", geometry::EdgeKind::Seam, CurveShape::Smooth, {"SH1", "SH2"}},
-                         {"H", geometry::EdgeKind::Seam},
-                         {"W", geometry::EdgeKind::Seam},
-                         {"B", geometry::EdgeKind::Fold},
-                         {"C", geometry::EdgeKind::Seam, CurveShape::Smooth, {"CN"}}},
+             .points = joined(bodyWithArmholePoints({.neckX = "Label1 / 2",
+                                                     .shoulderX = "N.x + Label4",
+                                                     .shoulderY = "0",
+                                                     .underarmX = "Label2 / 2 + Label3",
+                                                     .underarmY = "Label5",
+                                                     .waistX = "Label2 / 2",
+                                                     .waistY = "Label7",
+                                                     .armholeThirdY = "H.y * 0.5",
+                                                     .armholeTwoThirdsY = "H.y * 0.866"}),
+                              backNeck.points),
+             .outline = joined(bodyWithArmholeOutline(geometry::EdgeKind::Fold),
+                               {backNeck.edge}),
              .grainFrom = "C", .grainTo = "B"},
             // The slit a third of the skirt up, as drawn.
             {.name = "юбка", .count = 1,

@@ -1,6 +1,38 @@
 #include "Stegs.h"
 
+#include "GarmentPieces.h"
+
 namespace tavelin {
+namespace {
+
+// A straight collar piece `height` high, its top corners rounded with a
+// radius of a quarter of the height (`corner`).
+// clang-format off
+PieceDescription collar(std::string_view name, std::string_view corner, std::string_view height) {
+    return {.name = name, .count = 1,
+            .points = {{"A", corner, "0"},
+                       {"B", "Label16 - A.x", "0"},
+                       {"R", "Label16", "A.x"},
+                       {"RB", "Label16", height},
+                       {"BM", "Label16 / 2", height},
+                       {"LB", "0", height},
+                       {"L", "0", "A.x"},
+                       {"K1", "A.x * 0.2929", "A.x * 0.2929"},
+                       {"K2", "Label16 - K1.x", "K1.y"}},
+            .outline = {{"A", geometry::EdgeKind::Hem},
+                        {"B", geometry::EdgeKind::Hem, CurveShape::Arc, {"K2"}},
+                        {"R", geometry::EdgeKind::Hem},
+                        {"RB", geometry::EdgeKind::Seam},
+                        {"BM", geometry::EdgeKind::Seam},
+                        {"LB", geometry::EdgeKind::Hem},
+                        {"L", geometry::EdgeKind::Hem, CurveShape::Arc, {"K1"}}},
+            .grainFrom = "L", .grainTo = "LB"};
+}
+// clang-format on
+
+const NeckCurve neck = neckOnFold("Label6");
+
+}  // namespace
 
 const SheetDescription StegsSheet{
     .className = "Tsteg3",
@@ -91,21 +123,18 @@ const SheetDescription StegsSheet{
         },
         .pieces = {
             {.name = "лиф", .count = 2,
-             .points = {{"C", "0", "Label6"},
-                        {"N", "Label1 / 2", "0"},
-                        {"S", "N.x + Label3", "Label7"},
-                        {"H", "Label2 / 2", "S.y + Label4"},
-                        {"W", "Label2 / 2", "H.y + Label10"},
-                        {"B", "0", "W.y"},
-                        {"CN", "N.x * 0.7071", "C.y * 0.7071"},
-                        {"SH1", "H.x - (H.x - S.x) * 0.866", "S.y + Label4 * 0.5"},
-                        {"SH2", "H.x - (H.x - S.x) * 0.5", "S.y + Label4 * 0.866"}},
-             .outline = {{"N", geometry::EdgeKind::Seam},
-                         {"S", geometry::EdgeKind::Seam, CurveShape::Smooth, {"SH1", "SH2"}},
-                         {"H", geometry::EdgeKind::Seam},
-                         {"W", geometry::EdgeKind::Seam},
-                         {"B", geometry::EdgeKind::Fold},
-                         {"C", geometry::EdgeKind::Seam, CurveShape::Smooth, {"CN"}}},
+             .points = joined(bodyWithArmholePoints({.neckX = "Label1 / 2",
+                                                     .shoulderX = "N.x + Label3",
+                                                     .shoulderY = "Label7",
+                                                     .underarmX = "Label2 / 2",
+                                                     .underarmY = "S.y + Label4",
+                                                     .waistX = "Label2 / 2",
+                                                     .waistY = "H.y + Label10",
+                                                     .armholeThirdY = "S.y + Label4 * 0.5",
+                                                     .armholeTwoThirdsY = "S.y + Label4 * 0.866"}),
+                              neck.points),
+             .outline = joined(bodyWithArmholeOutline(geometry::EdgeKind::Fold),
+                               {neck.edge}),
              .grainFrom = "C", .grainTo = "B"},
             {.name = "юбка", .count = 2,
              .points = {{"TL", "-Label2 / 2", "0"},
@@ -143,46 +172,9 @@ const SheetDescription StegsSheet{
                          {"KL", geometry::EdgeKind::Seam}},
              .grainFrom = "CT", .grainTo = "KM",
              .lines = {{"CT", "KM", "середина рукава"}}},
-            {.name = "ластовица", .count = 2,
-             .points = {{"A", "0", "0"}, {"B", "15", "0"}, {"C", "15", "15"}, {"D", "0", "15"}},
-             .outline = {{"A"}, {"B"}, {"C"}, {"D"}},
-             .grainFrom = "A", .grainTo = "D"},
-            {.name = "воротник перед", .count = 1,
-             .points = {{"A", "Label14 / 4", "0"},
-                        {"B", "Label16 - A.x", "0"},
-                        {"R", "Label16", "A.x"},
-                        {"RB", "Label16", "Label14"},
-                        {"BM", "Label16 / 2", "Label14"},
-                        {"LB", "0", "Label14"},
-                        {"L", "0", "A.x"},
-                        {"K1", "A.x * 0.2929", "A.x * 0.2929"},
-                        {"K2", "Label16 - K1.x", "K1.y"}},
-             .outline = {{"A", geometry::EdgeKind::Hem},
-                         {"B", geometry::EdgeKind::Hem, CurveShape::Arc, {"K2"}},
-                         {"R", geometry::EdgeKind::Hem},
-                         {"RB", geometry::EdgeKind::Seam},
-                         {"BM", geometry::EdgeKind::Seam},
-                         {"LB", geometry::EdgeKind::Hem},
-                         {"L", geometry::EdgeKind::Hem, CurveShape::Arc, {"K1"}}},
-             .grainFrom = "L", .grainTo = "LB"},
-            {.name = "воротник зад", .count = 1,
-             .points = {{"A", "Label15 / 4", "0"},
-                        {"B", "Label16 - A.x", "0"},
-                        {"R", "Label16", "A.x"},
-                        {"RB", "Label16", "Label15"},
-                        {"BM", "Label16 / 2", "Label15"},
-                        {"LB", "0", "Label15"},
-                        {"L", "0", "A.x"},
-                        {"K1", "A.x * 0.2929", "A.x * 0.2929"},
-                        {"K2", "Label16 - K1.x", "K1.y"}},
-             .outline = {{"A", geometry::EdgeKind::Hem},
-                         {"B", geometry::EdgeKind::Hem, CurveShape::Arc, {"K2"}},
-                         {"R", geometry::EdgeKind::Hem},
-                         {"RB", geometry::EdgeKind::Seam},
-                         {"BM", geometry::EdgeKind::Seam},
-                         {"LB", geometry::EdgeKind::Hem},
-                         {"L", geometry::EdgeKind::Hem, CurveShape::Arc, {"K1"}}},
-             .grainFrom = "L", .grainTo = "LB"},
+            gusset(2),
+            collar("воротник перед", "Label14 / 4", "Label14"),
+            collar("воротник зад", "Label15 / 4", "Label15"),
         },
         .measures = {
             {"Label1", "лиф", MeasureKind::Across, "C", "N", 2},

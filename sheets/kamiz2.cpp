@@ -1,6 +1,35 @@
 #include "kamiz2.h"
 
+#include "GarmentPieces.h"
+
 namespace tavelin {
+namespace {
+
+// The front and the back differ only at the neck.
+// clang-format off
+const std::vector<PiecePointDescription> bodyPoints{
+    {"N", "Label1 / 2", "0"},
+    {"S", "N.x + Label3", "Label4"},
+    {"H", "S.x + Label11", "S.y + Label10"},
+    {"AV", "(S.x + H.x) / 2 - 0.15 * Label10", "(S.y + H.y) / 2 + 0.15 * Label11"},
+    {"O", "0", "H.y - H.x * (Label9 - H.y) / (hemWidth / 2 - H.x)"},
+    {"E", "hemWidth / 2",
+     "O.y + sqrt((Label9 - O.y) * (Label9 - O.y) - hemWidth * hemWidth / 4)"},
+    {"HV", "hemWidth / 4",
+     "O.y + sqrt((Label9 - O.y) * (Label9 - O.y) - hemWidth * hemWidth / 16)"},
+    {"EC", "0", "Label9"},
+};
+
+const std::vector<PieceEdgeDescription> bodyOutline{
+    {"N", geometry::EdgeKind::Seam},
+    {"S", geometry::EdgeKind::Seam, CurveShape::Arc, {"AV"}},
+    {"H", geometry::EdgeKind::Seam},
+    {"E", geometry::EdgeKind::Hem, CurveShape::Arc, {"HV"}},
+    {"EC", geometry::EdgeKind::Fold},
+};
+// clang-format on
+
+}  // namespace
 
 const SheetDescription kamiz2Sheet{
     .className = "Tkamiz",
@@ -61,53 +90,19 @@ const SheetDescription kamiz2Sheet{
     .pieces = {
         .parameters = {
             {"hemWidth", "Ширина подола", 90, 80, 100},
-            {"frontNeck", "Глубина горловины спереди", 9, 4, 14},
-            {"backNeck", "Глубина горловины сзади", 2.5, 1, 6},
+            frontNeckParameter,
+            backNeckParameter,
         },
         .pieces = {
             {.name = "перед", .count = 1,
-             .points = {{"N", "Label1 / 2", "0"},
-                        {"S", "N.x + Label3", "Label4"},
-                        {"H", "S.x + Label11", "S.y + Label10"},
-                        {"AV", "(S.x + H.x) / 2 - 0.15 * Label10", "(S.y + H.y) / 2 + 0.15 * Label11"},
-                        {"O", "0", "H.y - H.x * (Label9 - H.y) / (hemWidth / 2 - H.x)"},
-                        {"E", "hemWidth / 2",
-                         "O.y + sqrt((Label9 - O.y) * (Label9 - O.y) - hemWidth * hemWidth / 4)"},
-                        {"HV", "hemWidth / 4",
-                         "O.y + sqrt((Label9 - O.y) * (Label9 - O.y) - hemWidth * hemWidth / 16)"},
-                        {"EC", "0", "Label9"},
-                        {"F", "0", "frontNeck"},
-                        {"F1", "N.x * 0.866", "frontNeck * 0.5"},
-                        {"F2", "N.x * 0.5", "frontNeck * 0.866"},
-                        {"SL", "0", "frontNeck + Label7"}},
-             .outline = {{"N", geometry::EdgeKind::Seam},
-                         {"S", geometry::EdgeKind::Seam, CurveShape::Arc, {"AV"}},
-                         {"H", geometry::EdgeKind::Seam},
-                         {"E", geometry::EdgeKind::Hem, CurveShape::Arc, {"HV"}},
-                         {"EC", geometry::EdgeKind::Fold},
-                         {"F", geometry::EdgeKind::Opening, CurveShape::Smooth, {"F2", "F1"}}},
+             .points = joined(joined(bodyPoints, frontNeckThroughThirds.points),
+                              {{"SL", "0", "frontNeck + Label7"}}),
+             .outline = joined(bodyOutline, {frontNeckThroughThirds.edge}),
              .grainFrom = "F", .grainTo = "EC",
              .lines = {{"F", "SL", "разрез"}}},
             {.name = "спинка", .count = 1,
-             .points = {{"N", "Label1 / 2", "0"},
-                        {"S", "N.x + Label3", "Label4"},
-                        {"H", "S.x + Label11", "S.y + Label10"},
-                        {"AV", "(S.x + H.x) / 2 - 0.15 * Label10", "(S.y + H.y) / 2 + 0.15 * Label11"},
-                        {"O", "0", "H.y - H.x * (Label9 - H.y) / (hemWidth / 2 - H.x)"},
-                        {"E", "hemWidth / 2",
-                         "O.y + sqrt((Label9 - O.y) * (Label9 - O.y) - hemWidth * hemWidth / 4)"},
-                        {"HV", "hemWidth / 4",
-                         "O.y + sqrt((Label9 - O.y) * (Label9 - O.y) - hemWidth * hemWidth / 16)"},
-                        {"EC", "0", "Label9"},
-                        {"B", "0", "backNeck"},
-                        {"B1", "N.x * 0.866", "backNeck * 0.5"},
-                        {"B2", "N.x * 0.5", "backNeck * 0.866"}},
-             .outline = {{"N", geometry::EdgeKind::Seam},
-                         {"S", geometry::EdgeKind::Seam, CurveShape::Arc, {"AV"}},
-                         {"H", geometry::EdgeKind::Seam},
-                         {"E", geometry::EdgeKind::Hem, CurveShape::Arc, {"HV"}},
-                         {"EC", geometry::EdgeKind::Fold},
-                         {"B", geometry::EdgeKind::Opening, CurveShape::Smooth, {"B2", "B1"}}},
+             .points = joined(bodyPoints, backNeckThroughThirds.points),
+             .outline = joined(bodyOutline, {backNeckThroughThirds.edge}),
              .grainFrom = "B", .grainTo = "EC"},
             {.name = "рукав", .count = 2,
              .points = {{"ratio", "2 * hypot(Label11, Label10) / Label5"

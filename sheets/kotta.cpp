@@ -1,29 +1,18 @@
 #include "kotta.h"
 
+#include "GarmentPieces.h"
+
 namespace tavelin {
 namespace {
 
-// The front and the back differ only at the neck.
-// clang-format off
-const std::vector<PiecePointDescription> bodyPoints{
-    {"N", "Label1 / 2", "0"},
-    {"S", "N.x + Label7", "Label11"},
-    {"H", "S.x", "S.y + Label8"},
-    {"WC", "0", "T"},
-    {"W", "Label2 / 2", "T"},
-    {"E", "W.x", "S.y + Label10"},
-    {"EC", "0", "E.y"},
-};
-
-const std::vector<PieceEdgeDescription> bodyOutline{
-    {"N", geometry::EdgeKind::Seam},
-    {"S", geometry::EdgeKind::Seam},
-    {"H", geometry::EdgeKind::Seam},
-    {"W", geometry::EdgeKind::Seam},
-    {"E", geometry::EdgeKind::Hem},
-    {"EC", geometry::EdgeKind::Fold},
-};
-// clang-format on
+const std::vector<PiecePointDescription> bodyPoints = bodyOnFoldPoints({
+    .neckX = "Label1 / 2",
+    .shoulderX = "N.x + Label7",
+    .shoulderY = "Label11",
+    .underarmY = "S.y + Label8",
+    .waistX = "Label2 / 2",
+    .hemY = "S.y + Label10",
+});
 
 }  // namespace
 
@@ -94,48 +83,27 @@ const SheetDescription kottaSheet{
     // clang-format off
     .pieces = {
         .parameters = {
-            {"frontNeck", "Глубина горловины спереди", 9, 4, 14},
-            {"backNeck", "Глубина горловины сзади", 2.5, 1, 6},
+            frontNeckParameter,
+            backNeckParameter,
         },
         .pieces = {
             {.name = "перед", .count = 1,
-             .points = joined(bodyPoints, {{"F", "0", "frontNeck"},
-                                           {"FN", "N.x * 0.7071", "frontNeck * 0.7071"},
-                                           {"SL", "0", "frontNeck + Label9"}}),
-             .outline = joined({{"F", geometry::EdgeKind::Opening, CurveShape::Smooth, {"FN"}}},
-                               bodyOutline),
+             .points = joined(joined(bodyPoints, frontNeckThroughHalf.points),
+                              {{"SL", "0", "frontNeck + Label9"}}),
+             .outline = joined({frontNeckThroughHalf.edge}, bodyOnFoldOutline),
              .grainFrom = "WC", .grainTo = "EC",
              .lines = {{"F", "SL", "разрез"}, {"WC", "W", "талия"}}},
             {.name = "спинка", .count = 1,
-             .points = joined(bodyPoints, {{"B", "0", "backNeck"},
-                                           {"BN", "N.x * 0.7071", "backNeck * 0.7071"}}),
-             .outline = joined({{"B", geometry::EdgeKind::Opening, CurveShape::Smooth, {"BN"}}},
-                               bodyOutline),
+             .points = joined(bodyPoints, backNeckThroughHalf.points),
+             .outline = joined({backNeckThroughHalf.edge}, bodyOnFoldOutline),
              .grainFrom = "WC", .grainTo = "EC",
              .lines = {{"WC", "W", "талия"}}},
-            {.name = "рукав", .count = 2,
-             .points = {{"B", "0", "0"},
-                        {"End", "Label4", "0"},
-                        {"E", "Label4", "Label6"},
-                        {"A", "0", "Label8"}},
-             .outline = {{"B", geometry::EdgeKind::Fold},
-                         {"End", geometry::EdgeKind::Hem},
-                         {"E", geometry::EdgeKind::Seam},
-                         {"A", geometry::EdgeKind::Seam}},
-             .grainFrom = "B", .grainTo = "End"},
-            {.name = "ластовица", .count = 2,
-             .points = {{"A", "0", "0"}, {"B", "15", "0"}, {"C", "15", "15"}, {"D", "0", "15"}},
-             .outline = {{"A"}, {"B"}, {"C"}, {"D"}},
-             .grainFrom = "A", .grainTo = "D"},
-            {.name = "клин", .count = 2,
-             .points = {{"Top", "0", "0"},
-                        {"H", "0", "Label11 + Label10 - T"},
-                        {"R", "Label3", "sqrt(H.y * H.y - Label3 * Label3)"},
-                        {"L", "-Label3", "R.y"}},
-             .outline = {{"Top", geometry::EdgeKind::Seam},
-                         {"R", geometry::EdgeKind::Hem, CurveShape::Arc, {"H"}},
-                         {"L", geometry::EdgeKind::Seam}},
-             .grainFrom = "Top", .grainTo = "H"},
+            sleeveOnFold({.length = "Label4", .endWidth = "Label6", .armholeDepth = "Label8"}),
+            gusset(2),
+            goreWithArcHem({.count = 2,
+                            .length = "Label11 + Label10 - T",
+                            .halfHem = "Label3",
+                            .cornerY = "sqrt(H.y * H.y - Label3 * Label3)"}),
         },
         .measures = {
             {"Label1", "перед", MeasureKind::Across, "F", "N", 2},
@@ -154,15 +122,7 @@ const SheetDescription kottaSheet{
                        "neck opening (Label1), twice the shoulder (Label7) and twice the sleeve "
                        "(Label4), each measured on its piece"},
         },
-        // The sleeve's half above its fold meets the front, the other half the
-        // back; each side of the gore meets one side seam below the waist.
-        .seams = {
-            {"перед", "N", "S", "спинка", "N", "S"},
-            {"рукав", "A", "B", "перед", "S", "H"},
-            {"перед", "H", "W", "спинка", "H", "W"},
-            {"клин", "Top", "R", "перед", "W", "E"},
-            {"клин", "L", "Top", "спинка", "W", "E"},
-        },
+        .seams = joined(bodyAndSleeveSeams, sideGoreSeams),
     },
     // clang-format on
 };

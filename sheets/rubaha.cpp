@@ -1,6 +1,31 @@
 #include "rubaha.h"
 
+#include "GarmentPieces.h"
+
 namespace tavelin {
+namespace {
+
+// The bodice's front and back differ only at the neck.
+// clang-format off
+const std::vector<PiecePointDescription> bodicePoints{
+    {"C", "0", "0"},
+    {"N", "Label1 / 2", "0"},
+    {"S", "N.x + Label6", "0"},
+    {"H", "S.x", "Label7"},
+    {"W", "Label2 / 2", "Label10"},
+    {"WC", "0", "Label10"},
+};
+
+const std::vector<PieceEdgeDescription> bodiceOutline{
+    {"N", geometry::EdgeKind::Seam},
+    {"S", geometry::EdgeKind::Seam},
+    {"H", geometry::EdgeKind::Seam},
+    {"W", geometry::EdgeKind::Seam},
+    {"WC", geometry::EdgeKind::Fold},
+};
+// clang-format on
+
+}  // namespace
 
 const SheetDescription rubahaSheet{
     .className = "Trubah",
@@ -63,60 +88,22 @@ const SheetDescription rubahaSheet{
     // clang-format off
     .pieces = {
         .parameters = {
-            {"frontNeck", "Глубина горловины спереди", 9, 4, 14},
-            {"backNeck", "Глубина горловины сзади", 2.5, 1, 6},
+            frontNeckParameter,
+            backNeckParameter,
         },
         .pieces = {
             {.name = "перед", .count = 1,
-             .points = {{"C", "0", "0"},
-                        {"N", "Label1 / 2", "0"},
-                        {"S", "N.x + Label6", "0"},
-                        {"H", "S.x", "Label7"},
-                        {"W", "Label2 / 2", "Label10"},
-                        {"WC", "0", "Label10"},
-                        {"F", "0", "frontNeck"},
-                        {"F1", "N.x * 0.866", "frontNeck * 0.5"},
-                        {"F2", "N.x * 0.5", "frontNeck * 0.866"},
-                        {"SL", "0", "frontNeck + Label8"}},
-             .outline = {{"N", geometry::EdgeKind::Seam},
-                         {"S", geometry::EdgeKind::Seam},
-                         {"H", geometry::EdgeKind::Seam},
-                         {"W", geometry::EdgeKind::Seam},
-                         {"WC", geometry::EdgeKind::Fold},
-                         {"F", geometry::EdgeKind::Opening, CurveShape::Smooth, {"F2", "F1"}}},
+             .points = joined(joined(bodicePoints, frontNeckThroughThirds.points),
+                              {{"SL", "0", "frontNeck + Label8"}}),
+             .outline = joined(bodiceOutline, {frontNeckThroughThirds.edge}),
              .grainFrom = "F", .grainTo = "WC",
              .lines = {{"F", "SL", "разрез"}}},
             {.name = "спинка", .count = 1,
-             .points = {{"C", "0", "0"},
-                        {"N", "Label1 / 2", "0"},
-                        {"S", "N.x + Label6", "0"},
-                        {"H", "S.x", "Label7"},
-                        {"W", "Label2 / 2", "Label10"},
-                        {"WC", "0", "Label10"},
-                        {"B", "0", "backNeck"},
-                        {"B1", "N.x * 0.866", "backNeck * 0.5"},
-                        {"B2", "N.x * 0.5", "backNeck * 0.866"}},
-             .outline = {{"N", geometry::EdgeKind::Seam},
-                         {"S", geometry::EdgeKind::Seam},
-                         {"H", geometry::EdgeKind::Seam},
-                         {"W", geometry::EdgeKind::Seam},
-                         {"WC", geometry::EdgeKind::Fold},
-                         {"B", geometry::EdgeKind::Opening, CurveShape::Smooth, {"B2", "B1"}}},
+             .points = joined(bodicePoints, backNeckThroughThirds.points),
+             .outline = joined(bodiceOutline, {backNeckThroughThirds.edge}),
              .grainFrom = "B", .grainTo = "WC"},
-            {.name = "рукав", .count = 2,
-             .points = {{"B", "0", "0"},
-                        {"End", "Label4", "0"},
-                        {"E", "Label4", "Label5"},
-                        {"A", "0", "Label7"}},
-             .outline = {{"B", geometry::EdgeKind::Fold},
-                         {"End", geometry::EdgeKind::Hem},
-                         {"E", geometry::EdgeKind::Seam},
-                         {"A", geometry::EdgeKind::Seam}},
-             .grainFrom = "B", .grainTo = "End"},
-            {.name = "ластовица", .count = 2,
-             .points = {{"A", "0", "0"}, {"B", "15", "0"}, {"C", "15", "15"}, {"D", "0", "15"}},
-             .outline = {{"A"}, {"B"}, {"C"}, {"D"}},
-             .grainFrom = "A", .grainTo = "D"},
+            sleeveOnFold({.length = "Label4", .endWidth = "Label5", .armholeDepth = "Label7"}),
+            gusset(2),
             {.name = "полотнище подола", .count = 4,
              .points = {{"A", "0", "0"},
                         {"B", "Label2 / 2", "0"},
@@ -127,15 +114,10 @@ const SheetDescription rubahaSheet{
                          {"C", geometry::EdgeKind::Hem},
                          {"D", geometry::EdgeKind::Seam}},
              .grainFrom = "A", .grainTo = "D"},
-            {.name = "клин", .count = 4,
-             .points = {{"Top", "0", "0"},
-                        {"R", "Label3 / 2", "sqrt(Label11 * Label11 - Label3 * Label3 / 4)"},
-                        {"H", "0", "Label11"},
-                        {"L", "-R.x", "R.y"}},
-             .outline = {{"Top", geometry::EdgeKind::Seam},
-                         {"R", geometry::EdgeKind::Hem, CurveShape::Arc, {"H"}},
-                         {"L", geometry::EdgeKind::Seam}},
-             .grainFrom = "Top", .grainTo = "H"},
+            goreWithArcHem({.count = 4,
+                            .length = "Label11",
+                            .halfHem = "Label3 / 2",
+                            .cornerY = "sqrt(H.y * H.y - Label3 * Label3 / 4)"}),
         },
         .measures = {
             {"Label1", "перед", MeasureKind::Across, "C", "N", 2},
@@ -156,13 +138,9 @@ const SheetDescription rubahaSheet{
         },
         // A panel's top meets half the bodice's seam line; a gore's sides meet
         // the panels' sides.
-        .seams = {
-            {"перед", "N", "S", "спинка", "N", "S"},
-            {"рукав", "A", "B", "перед", "S", "H"},
-            {"перед", "H", "W", "спинка", "H", "W"},
-            {"перед", "W", "WC", "полотнище подола", "A", "B"},
-            {"клин", "Top", "R", "полотнище подола", "B", "C"},
-        },
+        .seams = joined(bodyAndSleeveSeams,
+                        {{"перед", "W", "WC", "полотнище подола", "A", "B"},
+                         {"клин", "Top", "R", "полотнище подола", "B", "C"}}),
     },
     // clang-format on
 };

@@ -1,6 +1,23 @@
 #include "shens.h"
 
+#include "GarmentPieces.h"
+
 namespace tavelin {
+namespace {
+
+// The front and the back differ only at the neck; `C` is the neck's middle
+// at the shoulder line.
+const std::vector<PiecePointDescription> bodyPoints =
+    joined({{"C", "0", "0"}}, bodyOnFoldPoints({
+                                  .neckX = "Label2 / 2",
+                                  .shoulderX = "N.x + Label8",
+                                  .shoulderY = "0",
+                                  .underarmY = "Label9",
+                                  .waistX = "Label3 / 2",
+                                  .hemY = "Label11",
+                              }));
+
+}  // namespace
 
 const SheetDescription shensSheet{
     .className = "TShens2",
@@ -60,65 +77,23 @@ const SheetDescription shensSheet{
     // clang-format off
     .pieces = {
         .parameters = {
-            {"frontNeck", "Глубина горловины спереди", 9, 4, 14},
-            {"backNeck", "Глубина горловины сзади", 2.5, 1, 6},
+            frontNeckParameter,
+            backNeckParameter,
         },
         .pieces = {
             {.name = "перед", .count = 1,
-             .points = {{"C", "0", "0"},
-                        {"N", "Label2 / 2", "0"},
-                        {"S", "N.x + Label8", "0"},
-                        {"H", "S.x", "Label9"},
-                        {"W", "Label3 / 2", "T"},
-                        {"WC", "0", "T"},
-                        {"E", "W.x", "Label11"},
-                        {"EC", "0", "Label11"},
-                        {"F", "0", "frontNeck"},
-                        {"FN", "N.x * 0.7071", "frontNeck * 0.7071"},
-                        {"SL", "0", "frontNeck + Label10"}},
-             .outline = {{"N", geometry::EdgeKind::Seam},
-                         {"S", geometry::EdgeKind::Seam},
-                         {"H", geometry::EdgeKind::Seam},
-                         {"W", geometry::EdgeKind::Seam},
-                         {"E", geometry::EdgeKind::Hem},
-                         {"EC", geometry::EdgeKind::Fold},
-                         {"F", geometry::EdgeKind::Opening, CurveShape::Smooth, {"FN"}}},
+             .points = joined(joined(bodyPoints, frontNeckThroughHalf.points),
+                              {{"SL", "0", "frontNeck + Label10"}}),
+             .outline = joined(bodyOnFoldOutline, {frontNeckThroughHalf.edge}),
              .grainFrom = "WC", .grainTo = "EC",
              .lines = {{"F", "SL", "разрез"}, {"WC", "W", "талия"}}},
             {.name = "спинка", .count = 1,
-             .points = {{"C", "0", "0"},
-                        {"N", "Label2 / 2", "0"},
-                        {"S", "N.x + Label8", "0"},
-                        {"H", "S.x", "Label9"},
-                        {"W", "Label3 / 2", "T"},
-                        {"WC", "0", "T"},
-                        {"E", "W.x", "Label11"},
-                        {"EC", "0", "Label11"},
-                        {"B", "0", "backNeck"},
-                        {"BN", "N.x * 0.7071", "backNeck * 0.7071"}},
-             .outline = {{"N", geometry::EdgeKind::Seam},
-                         {"S", geometry::EdgeKind::Seam},
-                         {"H", geometry::EdgeKind::Seam},
-                         {"W", geometry::EdgeKind::Seam},
-                         {"E", geometry::EdgeKind::Hem},
-                         {"EC", geometry::EdgeKind::Fold},
-                         {"B", geometry::EdgeKind::Opening, CurveShape::Smooth, {"BN"}}},
+             .points = joined(bodyPoints, backNeckThroughHalf.points),
+             .outline = joined(bodyOnFoldOutline, {backNeckThroughHalf.edge}),
              .grainFrom = "WC", .grainTo = "EC",
              .lines = {{"WC", "W", "талия"}}},
-            {.name = "рукав", .count = 2,
-             .points = {{"B", "0", "0"},
-                        {"End", "Label5", "0"},
-                        {"E", "Label5", "Label7"},
-                        {"A", "0", "Label9"}},
-             .outline = {{"B", geometry::EdgeKind::Fold},
-                         {"End", geometry::EdgeKind::Hem},
-                         {"E", geometry::EdgeKind::Seam},
-                         {"A", geometry::EdgeKind::Seam}},
-             .grainFrom = "B", .grainTo = "End"},
-            {.name = "ластовица", .count = 2,
-             .points = {{"A", "0", "0"}, {"B", "15", "0"}, {"C", "15", "15"}, {"D", "0", "15"}},
-             .outline = {{"A"}, {"B"}, {"C"}, {"D"}},
-             .grainFrom = "A", .grainTo = "D"},
+            sleeveOnFold({.length = "Label5", .endWidth = "Label7", .armholeDepth = "Label9"}),
+            gusset(2),
             {.name = "клин", .count = 2,
              .points = {{"Top", "0", "0"},
                         {"R", "Label4", "Label11 - T"},
@@ -147,12 +122,7 @@ const SheetDescription shensSheet{
                        "not twice M div 6 it is 1 cm shorter than those parts: the pieces keep "
                        "the neck opening the head must pass through and the shoulders"},
         },
-        // The sleeve's half above its fold meets the front, the other half the back.
-        .seams = {
-            {"перед", "N", "S", "спинка", "N", "S"},
-            {"рукав", "A", "B", "перед", "S", "H"},
-            {"перед", "H", "W", "спинка", "H", "W"},
-        },
+        .seams = bodyAndSleeveSeams,
     },
     // clang-format on
 };
