@@ -1,5 +1,7 @@
 #include "bres.h"
 
+#include "GarmentPieces.h"
+
 namespace tavelin {
 
 const SheetDescription bresSheet{
@@ -88,10 +90,7 @@ const SheetDescription bresSheet{
                        {"HL1", "HL2", "подгибка"},
                        {"HR1", "HR2", "подгибка"},
                        {"DT", "DB", ""}}},
-            {.name = "ластовица", .count = 1,
-             .points = {{"A", "0", "0"}, {"B", "15", "0"}, {"C", "15", "15"}, {"D", "0", "15"}},
-             .outline = {{"A"}, {"B"}, {"C"}, {"D"}},
-             .grainFrom = "A", .grainTo = "D"},
+            gusset(1),
         },
         .measures = {
             {"Label1", "брэ", MeasureKind::Distance, "RF", "RB"},

@@ -1,5 +1,7 @@
 #include "porti2.h"
 
+#include "GarmentPieces.h"
+
 namespace tavelin {
 
 const SheetDescription porti2Sheet{
@@ -73,10 +75,7 @@ const SheetDescription porti2Sheet{
                          {"K", geometry::EdgeKind::Seam}},
              .grainFrom = "WO", .grainTo = "HO",
              .lines = {{"CL1", "CL2", "кулиска"}}},
-            {.name = "ластовица", .count = 1,
-             .points = {{"A", "0", "0"}, {"B", "15", "0"}, {"C", "15", "15"}, {"D", "0", "15"}},
-             .outline = {{"A"}, {"B"}, {"C"}, {"D"}},
-             .grainFrom = "A", .grainTo = "D"},
+            gusset(1),
         },
         .measures = {
             {"Label1", "штанина", MeasureKind::Down, "WC", "CL1"},
