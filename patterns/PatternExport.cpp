@@ -227,7 +227,8 @@ void writePatternSvg(const PatternLayout& layout, const PatternTitle& title,
         };
         svg << "<g id=\"piece-" << ++index << "\">\n"
             << "  <text x=\"" << number(placed.bounds.left()) << "\" y=\""
-            << number(placed.bounds.top() - 0.8) << "\" font-size=\"0.7\" " << text << ">"
+            << number(placed.bounds.top() - 0.8) << "\" font-size=\""
+            << number(captionMillimetres / 10) << "\" " << text << ">"
             << escaped(pieceCaption(piece)) << "</text>\n"
             << "  <path class=\"cut\" d=\"" << pathOf(placed.cut)
             << "\" fill=\"none\" stroke=\"black\" stroke-width=\"0.04\"/>\n";

@@ -47,6 +47,7 @@ PatternLayout inRows(std::vector<PlacedPiece> pieces, double width) {
         placed.net = moved(placed.net, offset);
         placed.cut = moved(placed.cut, offset);
         placed.bounds = own.translated(offset);
+        placed.captionRoom = own.width() + patternMargin / 2;
         x += own.width() + patternMargin;
         rowHeight = std::max(rowHeight, own.height() + patternMargin);
         widest = std::max(widest, x);

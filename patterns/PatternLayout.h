@@ -13,10 +13,11 @@ namespace tavelin {
 // cut count, in centimetres from the paper's top-left corner.
 struct PlacedPiece {
     Piece piece;
-    QPointF offset;         // where the piece's own origin lands
-    geometry::Polygon net;  // the sewing line, on the paper
-    geometry::Polygon cut;  // the cutting line; the sewing line without allowances
-    QRectF bounds;          // of the cutting line
+    QPointF offset;          // where the piece's own origin lands
+    geometry::Polygon net;   // the sewing line, on the paper
+    geometry::Polygon cut;   // the cutting line; the sewing line without allowances
+    QRectF bounds;           // of the cutting line
+    double captionRoom = 0;  // cm across from bounds' left before the next piece
 };
 
 struct PatternLayout {
@@ -26,6 +27,9 @@ struct PatternLayout {
 
 // Space kept round the pieces and between them.
 constexpr double patternMargin = 3;  // cm
+
+// The height of a piece's caption above it on paper.
+constexpr double captionMillimetres = 7;
 
 // Pieces in rows, tallest first, on the paper width that wastes least, no
 // wider than a roll of plotter paper unless a piece itself is wider.

@@ -1,5 +1,6 @@
 #include "PatternPainter.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -82,26 +83,45 @@ void paintPiece(QPainter& painter, const PlacedPiece& placed) {
     paintArrowHead(painter, grainMiddle + half, grainMiddle - half);
     paintArrowHead(painter, grainMiddle - half, grainMiddle + half);
 
-    paintText(painter, placed.bounds.topLeft() + QPointF(0, -0.8), pieceCaption(piece), 7);
+    paintText(painter, placed.bounds.topLeft() + QPointF(0, -0.8), pieceCaption(piece),
+              captionMillimetres, 0, placed.captionRoom);
+}
+
+// Glyphs are laid out at a hundred units to the millimetre, then scaled down.
+constexpr double unitsPerCm = 1000;
+
+QFont paperFont(double millimetres) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(static_cast<int>(std::lround(millimetres * unitsPerCm / 10)));
+    return font;
+}
+
+// How far, in cm, `text` runs when painted `millimetres` high.
+double textWidth(const QString& text, double millimetres) {
+    return QFontMetricsF(paperFont(millimetres)).horizontalAdvance(text) / unitsPerCm;
 }
 
 }  // namespace
 
 void paintText(QPainter& painter, QPointF at, const QString& text, double millimetres,
-               double degrees) {
-    // On a screen zoomed far out, text stays large enough to read.
+               double degrees, double room) {
+    // On a screen zoomed far out, text stays large enough to read, unless it
+    // would then run into the next piece.
     constexpr double smallestPixels = 10;
     const double pixelsPerMm = std::abs(painter.transform().m11()) / 10;
-    if (pixelsPerMm > 0) millimetres = std::max(millimetres, smallestPixels / pixelsPerMm);
+    if (pixelsPerMm > 0 && smallestPixels / pixelsPerMm > millimetres) {
+        double readable = smallestPixels / pixelsPerMm;
+        if (room > 0) {
+            const double wide = textWidth(text, readable);
+            if (wide > room) readable = std::max(millimetres, readable * room / wide);
+        }
+        millimetres = readable;
+    }
     painter.save();
     painter.translate(at);
     painter.rotate(degrees);
-    // Glyphs are laid out at a hundred units to the millimetre, then scaled down.
-    constexpr double unitsPerCm = 1000;
     painter.scale(1 / unitsPerCm, 1 / unitsPerCm);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(static_cast<int>(std::lround(millimetres * unitsPerCm / 10)));
-    painter.setFont(font);
+    painter.setFont(paperFont(millimetres));
     painter.setPen(QColor(inkColour));
     painter.drawText(QPointF(0, 0), text);
     painter.restore();

@@ -15,8 +15,9 @@ void paintPattern(QPainter& painter, const PatternLayout& layout);
 void paintScaleBar(QPainter& painter, QPointF at);
 
 // Text `millimetres` high with its baseline starting at `at` (cm), turned by `degrees`.
+// Where a screen zoomed far out enlarges it, it grows no wider than `room` cm.
 void paintText(QPainter& painter, QPointF at, const QString& text, double millimetres,
-               double degrees = 0);
+               double degrees = 0, double room = 0);
 
 // The colours of paper and ink.
 inline constexpr QRgb paperColour = 0xffffffff;

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -96,6 +97,43 @@ private slots:
                 QVERIFY(!layout.pieces[i].bounds.intersects(layout.pieces[j].bounds));
             }
         }
+    }
+
+    // Zoomed out, a caption grows to stay readable, but only as wide as its
+    // room: «перед ×2, попарно зеркально» once ran over the next piece's.
+    void zoomedOutCaptionsKeepTheirRoom_data() {
+        QTest::addColumn<double>("room");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("room to grow") << 200.0 << true;
+        QTest::newRow("room of its piece") << 20.0 << false;
+        QTest::newRow("narrow room") << 12.0 << false;
+    }
+    void zoomedOutCaptionsKeepTheirRoom() {
+        QFETCH(double, room);
+        QFETCH(bool, readable);
+        constexpr double zoom = 2;  // px per cm, as a whole pattern fits a window
+        QImage picture(1000, 60, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            painter.scale(zoom, zoom);
+            paintText(painter, QPointF(1, 25), QStringLiteral("перед ×2, попарно зеркально"),
+                      captionMillimetres, 0, room);
+        }
+        int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (!dark(picture.pixel(x, y))) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        QVERIFY(right > left);
+        QVERIFY2(right <= (1 + room) * zoom + 1, qPrintable(QString::number(right)));
+        // Capitals and descenders of 10 px text span at least 8 px.
+        if (readable) QVERIFY2(bottom - top >= 8, qPrintable(QString::number(bottom - top)));
     }
 
     void windowShowsThePiecesForThePerson() {
