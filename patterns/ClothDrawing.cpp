@@ -3,9 +3,12 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "PatternPainter.h"
@@ -18,13 +21,43 @@ constexpr QRgb clothColour = 0xfff4efe4;
 constexpr QRgb pieceColour = 0xffdcd3c0;
 constexpr int dotsPerInch = 300;
 constexpr double cmPerInch = 2.54;
-constexpr double noteSize = 5;            // mm, the notes under a printed drawing
-constexpr double noteSpacing = 0.8;       // cm from one note's baseline to the next
-constexpr double glyphUnitsPerCm = 1000;  // as paintText lays its glyphs out
+constexpr double noteSize = 5;              // mm, the notes under a printed drawing
+constexpr double noteSpacing = 0.8;         // cm from one note's baseline to the next
+constexpr double glyphUnitsPerCm = 1000;    // as paintText lays its glyphs out
+constexpr double largestLabelSize = 7;      // mm, a piece's name where it fits
+constexpr double smallestLabelSize = 3.5;   // mm, still read on the cutting table
+constexpr double smallestLabelPixels = 10;  // on a screen zoomed far out
+constexpr double labelClearance = 0.3;      // cm from a text to its piece's cutting line
+constexpr double labelGap = 0.2;            // cm between two texts
 
 // Across the strip (x) becomes down the drawing, along it (y) to the right.
 QPointF onDrawing(const ClothLayout& layout, nesting::Point p) {
     return {margin + p.y, margin + layout.stripWidth - p.x};
+}
+QPointF onCloth(const ClothLayout& layout, QPointF p) {
+    return {margin + layout.stripWidth - p.y(), p.x() - margin};
+}
+
+QPolygonF drawnOutline(const ClothLayout& layout, const ClothPiece& laid) {
+    QPolygonF outline;
+    for (const nesting::Point& p : laid.outline) outline << onDrawing(layout, p);
+    return outline;
+}
+
+QFont labelFont(double millimetres) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(static_cast<int>(std::lround(millimetres * glyphUnitsPerCm / 10)));
+    return font;
+}
+
+// The size of a block of lines as paintText sets them, in cm, unturned.
+QSizeF blockSize(const QStringList& lines, double millimetres) {
+    const QFontMetricsF metrics(labelFont(millimetres));
+    double widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    const double height = metrics.ascent() + metrics.descent() +
+                          metrics.lineSpacing() * static_cast<double>(lines.size() - 1);
+    return QSizeF(widest, height) / glyphUnitsPerCm;
 }
 
 void paintGrain(QPainter& painter, QPointF from, QPointF to) {
@@ -54,44 +87,175 @@ QPointF centreOfArea(const QPolygonF& outline) {
     return {x / (3 * twiceArea), y / (3 * twiceArea)};
 }
 
-// The printed page: the drawing, and under it the notes, each on its line.
-QSizeF pageSize(const ClothLayout& layout) {
+QStringList pageNotes(const ClothLayout& layout, const ClothLabels& labels) {
+    QStringList notes(layout.notes.begin(), layout.notes.end());
+    return notes + labels.legend;
+}
+
+// The printed page: the drawing, and under it the notes and the legend, each on its line.
+QSizeF pageSize(const ClothLayout& layout, const ClothLabels& labels) {
     const QSizeF drawing = clothDrawingSize(layout);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(static_cast<int>(std::lround(noteSize * glyphUnitsPerCm / 10)));
-    const QFontMetricsF metrics(font);
+    const QStringList notes = pageNotes(layout, labels);
     double widest = 0;
-    for (const QString& note : layout.notes) {
-        widest = std::max(widest, metrics.horizontalAdvance(note) / glyphUnitsPerCm);
-    }
+    for (const QString& note : notes)
+        widest = std::max(widest, blockSize({note}, noteSize).width());
     return {std::max(drawing.width(), 2 * margin + widest),
-            drawing.height() + noteSpacing * static_cast<double>(layout.notes.size())};
+            drawing.height() + noteSpacing * static_cast<double>(notes.size())};
 }
 
 template <typename Device>
-void paintOn(Device& device, const ClothLayout& layout, const QString& title,
-             const QString& fileName) {
+void paintOn(Device& device, const ClothLayout& layout, const ClothLabels& labels,
+             const QString& title, const QString& fileName) {
     QPainter painter;
     if (!painter.begin(&device)) throw std::runtime_error("cannot write " + fileName.toStdString());
     painter.scale(dotsPerInch / cmPerInch, dotsPerInch / cmPerInch);
-    painter.fillRect(QRectF(QPointF(0, 0), pageSize(layout)), QColor(paperColour));
-    paintClothLayout(painter, layout);
+    painter.fillRect(QRectF(QPointF(0, 0), pageSize(layout, labels)), QColor(paperColour));
+    paintClothLayout(painter, layout, labels);
     paintText(painter, {margin, 2}, title, 6);
     const double notesTop = clothDrawingSize(layout).height();
-    for (std::size_t k = 0; k < layout.notes.size(); ++k) {
-        paintText(painter, {margin, notesTop + noteSpacing * static_cast<double>(k)},
-                  layout.notes[k], noteSize);
+    const QStringList notes = pageNotes(layout, labels);
+    for (qsizetype k = 0; k < notes.size(); ++k) {
+        paintText(painter, {margin, notesTop + noteSpacing * static_cast<double>(k)}, notes[k],
+                  noteSize);
     }
     if (!painter.end()) throw std::runtime_error("cannot write " + fileName.toStdString());
 }
 
+QPolygonF clothArea(const ClothLayout& layout, const QRectF& drawn) {
+    return {onCloth(layout, drawn.topLeft()), onCloth(layout, drawn.topRight()),
+            onCloth(layout, drawn.bottomRight()), onCloth(layout, drawn.bottomLeft())};
+}
+
+// The name broken at the space that gives the narrowest two lines; none without a space.
+QStringList twoLines(const QString& text, double millimetres) {
+    QStringList best;
+    double narrowest = 0;
+    for (qsizetype at = text.indexOf(' '); at > 0; at = text.indexOf(' ', at + 1)) {
+        const QStringList lines{text.left(at), text.mid(at + 1)};
+        const double width = blockSize(lines, millimetres).width();
+        if (best.isEmpty() || width < narrowest) {
+            best = lines;
+            narrowest = width;
+        }
+    }
+    return best;
+}
+
+// «А», «Б», … then «АА», «ББ», …: letters that do not pass for one another.
+QString markOf(qsizetype key) {
+    static const QString letters = QStringLiteral("АБВГДЕЖИКЛМНПРСТУФХЦЧШЭЮЯ");
+    return QString(key / letters.size() + 1, letters[key % letters.size()]);
+}
+
+// Where on one piece a text may go: inside it, clear of its cutting line and
+// of the texts already placed, as near its centre of area as it can.
+struct LabelPlace {
+    QRectF bounds;
+    const QPainterPath& piece;
+    QPointF centre;
+    const std::vector<QRectF>& taken;
+
+    // Inside the piece, or with `beside` anywhere that many text sizes round it.
+    std::optional<ClothLabel> fit(const QStringList& lines, double millimetres,
+                                  double beside = 0) const {
+        const bool inside = beside == 0;
+        const QSizeF block = blockSize(lines, millimetres);
+        for (const double degrees : {0.0, -90.0}) {
+            const QSizeF size = degrees == 0 ? block : block.transposed();
+            const QSizeF room = size + QSizeF(2 * labelClearance, 2 * labelClearance);
+            if (inside && (room.width() > bounds.width() || room.height() > bounds.height()))
+                continue;
+            const QRectF over =
+                inside ? bounds
+                       : bounds.adjusted(-beside * size.width(), -beside * size.height(),
+                                         beside * size.width(), beside * size.height());
+            for (const QPointF& at : candidates(size, over)) {
+                const QRectF area(at - QPointF(size.width(), size.height()) / 2, size);
+                if (inside && !piece.contains(area.adjusted(-labelClearance, -labelClearance,
+                                                            labelClearance, labelClearance)))
+                    continue;
+                if (std::any_of(taken.begin(), taken.end(), [&](const QRectF& other) {
+                        return other.adjusted(-labelGap, -labelGap, labelGap, labelGap)
+                            .intersects(area);
+                    }))
+                    continue;
+                return ClothLabel{0, lines, millimetres, degrees, QPolygonF(area), false};
+            }
+            if (!inside) break;
+        }
+        return std::nullopt;
+    }
+
+    // The centre of area, then points over the piece nearest it first.
+    std::vector<QPointF> candidates(QSizeF size, const QRectF& over) const {
+        std::vector<QPointF> points{centre};
+        const double step = std::max({0.5, std::min(size.width(), size.height()) / 2,
+                                      std::sqrt(over.width() * over.height() / 400)});
+        for (double x = over.left() + size.width() / 2; x <= over.right(); x += step) {
+            for (double y = over.top() + size.height() / 2; y <= over.bottom(); y += step)
+                points.emplace_back(x, y);
+        }
+        std::stable_sort(points.begin() + 1, points.end(), [this](QPointF a, QPointF b) {
+            return QLineF(a, centre).length() < QLineF(b, centre).length();
+        });
+        return points;
+    }
+};
+
 }  // namespace
+
+ClothLabels clothLabels(const ClothLayout& layout, double pixelsPerCm) {
+    const double smallest = std::max(smallestLabelSize, smallestLabelPixels * 10 / pixelsPerCm);
+    const double largest = std::max(largestLabelSize, smallest);
+    ClothLabels labels;
+    std::vector<QRectF> taken;    // on the drawing
+    std::vector<QString> marked;  // the names the legend gives, in order
+    for (std::size_t i = 0; i < layout.pieces.size(); ++i) {
+        const ClothPiece& laid = layout.pieces[i];
+        const QPolygonF outline = drawnOutline(layout, laid);
+        QPainterPath piece;
+        piece.addPolygon(outline);
+        piece.closeSubpath();
+        const LabelPlace place{outline.boundingRect(), piece, centreOfArea(outline), taken};
+
+        // «№» keeps the copy apart from a pieced part's own numbers («часть 1 из 2 № 2»);
+        // the no-break space keeps it with its number.
+        const QString full = laid.name + QStringLiteral(" №\u00a0%1").arg(laid.copy);
+        std::optional<ClothLabel> found;
+        for (double size = largest; !found && size >= smallest - 1e-9;
+             size = size > smallest ? std::max(smallest, size * 0.85) : 0) {
+            for (const QStringList& lines : {QStringList{full}, twoLines(full, size)}) {
+                if (lines.isEmpty() || found) continue;
+                found = place.fit(lines, size);
+            }
+        }
+        if (!found) {
+            qsizetype key = std::find(marked.begin(), marked.end(), laid.name) - marked.begin();
+            if (key == static_cast<qsizetype>(marked.size())) marked.push_back(laid.name);
+            const QString mark = markOf(key) + QString::number(laid.copy);
+            found = place.fit({mark}, smallest);
+            // A piece too small even for its mark: the mark at its centre, clear of other texts.
+            // A piece too small even for its mark: the mark beside it, clear of other texts.
+            for (double beside = 4; !found; beside *= 2)
+                found = place.fit({mark}, smallest, beside);
+            found->marked = true;
+        }
+        found->piece = i;
+        taken.push_back(found->area.boundingRect());
+        found->area = clothArea(layout, found->area.boundingRect());
+        labels.labels.push_back(*found);
+    }
+    for (std::size_t k = 0; k < marked.size(); ++k) {
+        labels.legend << markOf(static_cast<qsizetype>(k)) + QStringLiteral(" — ") + marked[k];
+    }
+    return labels;
+}
 
 QSizeF clothDrawingSize(const ClothLayout& layout) {
     return {2 * margin + std::max(layout.length, 10.0), 2 * margin + layout.stripWidth};
 }
 
-void paintClothLayout(QPainter& painter, const ClothLayout& layout) {
+void paintClothLayout(QPainter& painter, const ClothLayout& layout, const ClothLabels& labels) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QSizeF size = clothDrawingSize(layout);
@@ -123,16 +287,30 @@ void paintClothLayout(QPainter& painter, const ClothLayout& layout) {
     }
 
     for (const ClothPiece& laid : layout.pieces) {
-        QPolygonF outline;
-        for (const nesting::Point& p : laid.outline) outline << onDrawing(layout, p);
         painter.setPen(QPen(QColor(inkColour), 0.12));
         painter.setBrush(QColor(pieceColour));
-        painter.drawPolygon(outline);
+        painter.drawPolygon(drawnOutline(layout, laid));
         painter.setPen(QPen(QColor(inkColour), 0.08));
         paintGrain(painter, onDrawing(layout, laid.grainFrom), onDrawing(layout, laid.grainTo));
-        // «№» keeps the copy apart from a pieced part's own numbers («часть 1 из 2 № 2»).
-        paintText(painter, centreOfArea(outline) + QPointF(-3, 2.5),
-                  laid.name + QStringLiteral(" № %1").arg(laid.copy), 7);
+    }
+    for (const ClothLabel& label : labels.labels) {
+        QPointF centre;
+        for (const QPointF& corner : label.area)
+            centre += onDrawing(layout, {corner.x(), corner.y()});
+        centre /= static_cast<double>(label.area.size());
+        // Each line centred on the text's rectangle, laid out unturned round its centre.
+        const QTransform turn = QTransform().rotate(label.degrees);
+        const QFontMetricsF metrics(labelFont(label.millimetres));
+        const QSizeF block = blockSize(label.lines, label.millimetres);
+        for (qsizetype k = 0; k < label.lines.size(); ++k) {
+            const double width = metrics.horizontalAdvance(label.lines[k]) / glyphUnitsPerCm;
+            const double baseline =
+                -block.height() / 2 +
+                (metrics.ascent() + metrics.lineSpacing() * static_cast<double>(k)) /
+                    glyphUnitsPerCm;
+            paintText(painter, centre + turn.map(QPointF(-width / 2, baseline)), label.lines[k],
+                      label.millimetres, label.degrees);
+        }
     }
     painter.restore();
 }
@@ -161,22 +339,24 @@ void writeClothSvg(const ClothLayout& layout, const QString& title, const QStrin
     QSvgGenerator svg;
     svg.setFileName(fileName);
     svg.setResolution(dotsPerInch);
-    const QSizeF size = pageSize(layout) * dotsPerInch / cmPerInch;
+    const ClothLabels labels = clothLabels(layout, dotsPerInch / cmPerInch);
+    const QSizeF size = pageSize(layout, labels) * dotsPerInch / cmPerInch;
     svg.setSize(size.toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), size));
     svg.setTitle(title);
-    paintOn(svg, layout, title, fileName);
+    paintOn(svg, layout, labels, title, fileName);
 }
 
 void writeClothPdf(const ClothLayout& layout, const QString& title, const QString& fileName) {
+    const ClothLabels labels = clothLabels(layout, dotsPerInch / cmPerInch);
     QPdfWriter pdf(fileName);
     pdf.setResolution(dotsPerInch);
-    pdf.setPageSize(
-        QPageSize(pageSize(layout) * 10, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    pdf.setPageSize(QPageSize(pageSize(layout, labels) * 10, QPageSize::Millimeter, QString(),
+                              QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF());
     pdf.setTitle(title);
     pdf.setCreator(QStringLiteral("Tavelin"));
-    paintOn(pdf, layout, title, fileName);
+    paintOn(pdf, layout, labels, title, fileName);
 }
 
 }  // namespace tavelin

@@ -44,6 +44,7 @@ void ClothView::setLayout(const ClothLayout& layout, int height) {
     layout_ = layout;
     const QSizeF size = clothDrawingSize(layout_);
     zoom_ = std::max(0.5, height / size.height());
+    labels_ = clothLabels(layout_, zoom_);
     resize(qRound(size.width() * zoom_), qRound(size.height() * zoom_));
     update();
 }
@@ -52,7 +53,7 @@ void ClothView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(paperColour));
     painter.scale(zoom_, zoom_);
-    paintClothLayout(painter, layout_);
+    paintClothLayout(painter, layout_, labels_);
 }
 
 CuttingLayoutWindow::CuttingLayoutWindow(const SheetDescription& sheet,
@@ -67,6 +68,7 @@ CuttingLayoutWindow::CuttingLayoutWindow(const SheetDescription& sheet,
       garments_(new QSpinBox),
       summary_(new QLabel),
       notes_(new QLabel),
+      legend_(new QLabel),
       progress_(new QProgressBar),
       cancel_(new QPushButton(QStringLiteral("Отменить"))),
       slow_(new QTimer(this)),
@@ -113,6 +115,7 @@ CuttingLayoutWindow::CuttingLayoutWindow(const SheetDescription& sheet,
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     notes_->setWordWrap(true);
+    legend_->setWordWrap(true);
     progress_->setRange(0, 0);
     progress_->hide();
     cancel_->hide();
@@ -125,6 +128,7 @@ CuttingLayoutWindow::CuttingLayoutWindow(const SheetDescription& sheet,
     side->addLayout(form);
     side->addWidget(summary_);
     side->addWidget(notes_);
+    side->addWidget(legend_);
     side->addLayout(working);
     side->addStretch(1);
 
@@ -209,7 +213,7 @@ void CuttingLayoutWindow::layOutAgain() {
         summary_->setText(failure_.isEmpty() ? QStringLiteral("Укажите ширину ткани от 20 см")
                                              : failure_);
         notes_->clear();
-        view_->setLayout({}, scroll_->viewport()->height());
+        showLayout({});
         return;
     }
     if (watcher_.isRunning()) {
@@ -257,7 +261,7 @@ void CuttingLayoutWindow::finished() {
         return;
     }
     const ClothLayout layout = watcher_.result();
-    view_->setLayout(layout, scroll_->viewport()->height());
+    showLayout(layout);
     summary_->setText(clothSummaryLines(layout).join(QLatin1Char('\n')));
     QStringList notes;
     for (const QString& note : layout.notes) notes << note;
@@ -269,6 +273,14 @@ void CuttingLayoutWindow::finished() {
 
 QString CuttingLayoutWindow::summary() const { return summary_->text(); }
 QString CuttingLayoutWindow::notes() const { return notes_->text(); }
+QString CuttingLayoutWindow::legend() const { return legend_->text(); }
+
+// The legend follows the view's zoom, which decides which pieces carry only a mark.
+void CuttingLayoutWindow::showLayout(const ClothLayout& layout) {
+    view_->setLayout(layout, scroll_->viewport()->height());
+    legend_->setText(view_->labels().legend.join(QLatin1Char('\n')));
+    legend_->setVisible(!legend_->text().isEmpty());
+}
 bool CuttingLayoutWindow::isLayingOut() const { return watcher_.isRunning(); }
 
 void CuttingLayoutWindow::showEvent(QShowEvent* event) {
@@ -278,7 +290,7 @@ void CuttingLayoutWindow::showEvent(QShowEvent* event) {
 
 void CuttingLayoutWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    view_->setLayout(view_->clothLayout(), scroll_->viewport()->height());
+    showLayout(view_->clothLayout());
 }
 
 QString CuttingLayoutWindow::title() const {

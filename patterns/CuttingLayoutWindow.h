@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "ClothDrawing.h"
 #include "ClothLayout.h"
 #include "MeasurementSet.h"
 #include "SheetDescription.h"
@@ -30,13 +31,15 @@ public:
     explicit ClothView(QWidget* parent = nullptr);
     void setLayout(const ClothLayout& layout, int height);
     const ClothLayout& clothLayout() const { return layout_; }
+    const ClothLabels& labels() const { return labels_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     ClothLayout layout_;
-    double zoom_ = 1;  // pixels per cm
+    ClothLabels labels_;  // sized for the zoom
+    double zoom_ = 1;     // pixels per cm
 };
 
 // «Раскрой на ткани»: the garment's pieces laid out on cloth of the width the
@@ -60,6 +63,7 @@ public:
     QSpinBox* garmentsBox() const { return garments_; }
     QString summary() const;
     QString notes() const;
+    QString legend() const;
     bool isLayingOut() const;
     ClothView* view() const { return view_; }
 
@@ -76,6 +80,7 @@ protected:
 private:
     void layOutAgain();
     void finished();
+    void showLayout(const ClothLayout& layout);
     void cancel();
     QString title() const;
 
@@ -90,6 +95,7 @@ private:
     QSpinBox* garments_;
     QLabel* summary_;
     QLabel* notes_;
+    QLabel* legend_;  // the names of the pieces that carry only a mark
     QProgressBar* progress_;
     QPushButton* cancel_;
     QTimer* slow_;

@@ -138,6 +138,44 @@ private slots:
         QVERIFY(!outside);
     }
 
+    // Zoomed to the window's height, the mitten's inner parts are too small for
+    // their names: they carry marks, and the legend beside the layout names them.
+    void marksAreNamedInTheLegend() {
+        MeasurementValues hand = ivan;
+        hand.set('N', "19");
+        hand.set('Q', "21");
+        CuttingLayoutWindow window(*findSheet("Tvar2"), hand);
+        QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
+        window.show();
+        QVERIFY(waitForLayout(laidOut));
+        QVERIFY2(!window.view()->clothLayout().pieces.empty(), qPrintable(window.summary()));
+        const ClothLabels& labels = window.view()->labels();
+        QStringList marks;
+        for (const ClothLabel& label : labels.labels) {
+            if (label.marked) marks << label.lines.front();
+        }
+        QVERIFY(!marks.isEmpty());
+        QCOMPARE(window.legend(), labels.legend.join('\n'));
+        for (const QString& mark : marks) {
+            QVERIFY2(window.legend().contains(QRegularExpression("(^|\n)" + mark.left(1) + " — ")),
+                     qPrintable(mark + ": " + window.legend()));
+        }
+        QLabel* legend = nullptr;
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text() == window.legend()) legend = label;
+        }
+        QVERIFY(legend);
+        QTRY_VERIFY(legend->isVisible() &&
+                    legend->height() >= legend->heightForWidth(legend->width()));
+        QVERIFY(window.rect().contains(legend->mapTo(&window, legend->rect().bottomRight())));
+
+        // Wide enough for every name, the legend goes.
+        window.view()->setLayout(window.view()->clothLayout(), 4000);
+        QVERIFY(std::none_of(window.view()->labels().labels.begin(),
+                             window.view()->labels().labels.end(),
+                             [](const ClothLabel& label) { return label.marked; }));
+    }
+
     void measurementsThatGiveNoDimensionsAreSaid() {
         MeasurementValues nobody = ivan;
         nobody.set('U', "");
