@@ -29,6 +29,7 @@ constexpr double smallestLabelSize = 3.5;   // mm, still read on the cutting tab
 constexpr double smallestLabelPixels = 10;  // on a screen zoomed far out
 constexpr double labelClearance = 0.3;      // cm from a text to its piece's cutting line
 constexpr double labelGap = 0.2;            // cm between two texts
+constexpr double grainClearance = 0.5;      // cm from a text to its grain arrow, heads and all
 
 // Across the strip (x) becomes down the drawing, along it (y) to the right.
 QPointF onDrawing(const ClothLayout& layout, nesting::Point p) {
@@ -60,9 +61,16 @@ QSizeF blockSize(const QStringList& lines, double millimetres) {
     return QSizeF(widest, height) / glyphUnitsPerCm;
 }
 
-void paintGrain(QPainter& painter, QPointF from, QPointF to) {
+// The grain arrow's shaft: the middle of the piece's grain line.
+QLineF grainShaft(QPointF from, QPointF to) {
     const QPointF middle = (from + to) / 2, half = (to - from) * 0.3;
-    painter.drawLine(middle - half, middle + half);
+    return {middle - half, middle + half};
+}
+
+void paintGrain(QPainter& painter, QPointF from, QPointF to) {
+    const QLineF shaft = grainShaft(from, to);
+    const QPointF middle = shaft.center(), half = shaft.p2() - middle;
+    painter.drawLine(shaft);
     for (const QPointF& tip : {middle + half, middle - half}) {
         const QPointF back = (tip == middle + half ? -half : half);
         const double length = std::hypot(back.x(), back.y());
@@ -149,15 +157,37 @@ QString markOf(qsizetype key) {
 
 // Where on one piece a text may go: inside it, clear of its cutting line and
 // of the texts already placed, as near its centre of area as it can.
+// Whether the segment passes through the rectangle (Liang and Barsky's clipping).
+bool crosses(const QLineF& line, const QRectF& rect) {
+    const QPointF d = line.p2() - line.p1();
+    double enter = 0, leave = 1;
+    const std::pair<double, double> sides[] = {{-d.x(), line.p1().x() - rect.left()},
+                                               {d.x(), rect.right() - line.p1().x()},
+                                               {-d.y(), line.p1().y() - rect.top()},
+                                               {d.y(), rect.bottom() - line.p1().y()}};
+    for (const auto& [p, q] : sides) {
+        if (p == 0) {
+            if (q < 0) return false;
+        } else if (p < 0) {
+            enter = std::max(enter, q / p);
+        } else {
+            leave = std::min(leave, q / p);
+        }
+    }
+    return enter <= leave;
+}
+
 struct LabelPlace {
     QRectF bounds;
     const QPainterPath& piece;
     QPointF centre;
+    QLineF grain;
     const std::vector<QRectF>& taken;
 
     // Inside the piece, or with `beside` anywhere that many text sizes round it.
-    std::optional<ClothLabel> fit(const QStringList& lines, double millimetres,
-                                  double beside = 0) const {
+    // A text keeps off the grain arrow unless `onGrain`.
+    std::optional<ClothLabel> fit(const QStringList& lines, double millimetres, double beside = 0,
+                                  bool onGrain = false) const {
         const bool inside = beside == 0;
         const QSizeF block = blockSize(lines, millimetres);
         for (const double degrees : {0.0, -90.0}) {
@@ -173,6 +203,9 @@ struct LabelPlace {
                 const QRectF area(at - QPointF(size.width(), size.height()) / 2, size);
                 if (inside && !piece.contains(area.adjusted(-labelClearance, -labelClearance,
                                                             labelClearance, labelClearance)))
+                    continue;
+                if (!onGrain && crosses(grain, area.adjusted(-grainClearance, -grainClearance,
+                                                             grainClearance, grainClearance)))
                     continue;
                 if (std::any_of(taken.begin(), taken.end(), [&](const QRectF& other) {
                         return other.adjusted(-labelGap, -labelGap, labelGap, labelGap)
@@ -216,7 +249,9 @@ ClothLabels clothLabels(const ClothLayout& layout, double pixelsPerCm) {
         QPainterPath piece;
         piece.addPolygon(outline);
         piece.closeSubpath();
-        const LabelPlace place{outline.boundingRect(), piece, centreOfArea(outline), taken};
+        const LabelPlace place{
+            outline.boundingRect(), piece, centreOfArea(outline),
+            grainShaft(onDrawing(layout, laid.grainFrom), onDrawing(layout, laid.grainTo)), taken};
 
         // «№» keeps the copy apart from a pieced part's own numbers («часть 1 из 2 № 2»);
         // the no-break space keeps it with its number.
@@ -227,6 +262,7 @@ ClothLabels clothLabels(const ClothLayout& layout, double pixelsPerCm) {
             for (const QStringList& lines : {QStringList{full}, twoLines(full, size)}) {
                 if (lines.isEmpty() || found) continue;
                 found = place.fit(lines, size);
+                if (!found) found = place.fit(lines, size, 0, true);
             }
         }
         if (!found) {
@@ -234,6 +270,7 @@ ClothLabels clothLabels(const ClothLayout& layout, double pixelsPerCm) {
             if (key == static_cast<qsizetype>(marked.size())) marked.push_back(laid.name);
             const QString mark = markOf(key) + QString::number(laid.copy);
             found = place.fit({mark}, smallest);
+            if (!found) found = place.fit({mark}, smallest, 0, true);
             // A piece too small even for its mark: the mark at its centre, clear of other texts.
             // A piece too small even for its mark: the mark beside it, clear of other texts.
             for (double beside = 4; !found; beside *= 2)
