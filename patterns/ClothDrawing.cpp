@@ -288,6 +288,10 @@ ClothLabels clothLabels(const ClothLayout& layout, double pixelsPerCm) {
     return labels;
 }
 
+QPointF clothDrawingPoint(const ClothLayout& layout, nesting::Point p) {
+    return onDrawing(layout, p);
+}
+
 QSizeF clothDrawingSize(const ClothLayout& layout) {
     return {2 * margin + std::max(layout.length, 10.0), 2 * margin + layout.stripWidth};
 }

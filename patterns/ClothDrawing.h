@@ -16,6 +16,8 @@ namespace tavelin {
 // of a drawing `clothDrawingSize` large: each piece's cutting line with its
 // name, copy number and grain line.
 QSizeF clothDrawingSize(const ClothLayout& layout);
+// Where a point of the strip (x across, y along, cm) lies on the drawing.
+QPointF clothDrawingPoint(const ClothLayout& layout, nesting::Point p);
 
 // A piece's name and copy number as they stand on the drawing.
 struct ClothLabel {

@@ -1,4 +1,6 @@
 #include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QTest>
@@ -150,6 +152,56 @@ private slots:
             }
         }
         QVERIFY(laidOut > 10);
+    }
+
+    // The ink the texts add to the painted drawing lies in the rectangles
+    // they report, turned or not, marks included.
+    void textsArePaintedWhereTheySay() {
+        const PersonRecord person = samplePersons().front();
+        for (const char* name : {"TShens2", "Tsteg3", "Tvar2"}) {
+            const SheetDescription& sheet = *findSheet(name);
+            const ClothLayout layout = layOutGarment(
+                sheet, pieceInputs(sheet, samplePerson(person), {".", ","}), {90, 1.5});
+            constexpr double pixelsPerCm = 4;
+            const ClothLabels labels = clothLabels(layout, pixelsPerCm);
+            auto paint = [&](const ClothLabels& with) {
+                const QSizeF size = clothDrawingSize(layout) * pixelsPerCm;
+                QImage image(size.toSize(), QImage::Format_RGB32);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                painter.scale(pixelsPerCm, pixelsPerCm);
+                paintClothLayout(painter, layout, with);
+                return image;
+            };
+            const QImage with = paint(labels), without = paint({});
+            std::vector<QRectF> drawn;  // pixels, a pixel's antialiasing round each
+            for (const ClothLabel& label : labels.labels) {
+                QPolygonF corners;
+                for (const QPointF& p : label.area)
+                    corners << clothDrawingPoint(layout, {p.x(), p.y()}) * pixelsPerCm;
+                drawn.push_back(corners.boundingRect().adjusted(-1, -1, 1, 1));
+            }
+            std::vector<int> inked(drawn.size(), 0);
+            for (int y = 0; y < with.height(); ++y) {
+                for (int x = 0; x < with.width(); ++x) {
+                    if (with.pixel(x, y) == without.pixel(x, y)) continue;
+                    const QPointF pixel(x + 0.5, y + 0.5);
+                    bool inside = false;
+                    for (std::size_t k = 0; k < drawn.size(); ++k) {
+                        if (drawn[k].contains(pixel)) {
+                            ++inked[k];
+                            inside = true;
+                        }
+                    }
+                    QVERIFY2(inside,
+                             qPrintable(QString("%1: ink at %2, %3").arg(name).arg(x).arg(y)));
+                }
+            }
+            for (std::size_t k = 0; k < drawn.size(); ++k) {
+                QVERIFY2(inked[k] > 0, qPrintable(QString(name) + ": «" +
+                                                  labels.labels[k].lines.join(' ') + "» unseen"));
+            }
+        }
     }
 };
 
