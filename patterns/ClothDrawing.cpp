@@ -155,8 +155,6 @@ QString markOf(qsizetype key) {
     return QString(key / letters.size() + 1, letters[key % letters.size()]);
 }
 
-// Where on one piece a text may go: inside it, clear of its cutting line and
-// of the texts already placed, as near its centre of area as it can.
 // Whether the segment passes through the rectangle (Liang and Barsky's clipping).
 bool crosses(const QLineF& line, const QRectF& rect) {
     const QPointF d = line.p2() - line.p1();
@@ -177,6 +175,8 @@ bool crosses(const QLineF& line, const QRectF& rect) {
     return enter <= leave;
 }
 
+// Where on one piece a text may go: inside it, clear of its cutting line and
+// of the texts already placed, as near its centre of area as it can.
 struct LabelPlace {
     QRectF bounds;
     const QPainterPath& piece;
@@ -266,12 +266,12 @@ ClothLabels clothLabels(const ClothLayout& layout, double pixelsPerCm) {
             }
         }
         if (!found) {
-            qsizetype key = std::find(marked.begin(), marked.end(), laid.name) - marked.begin();
+            const qsizetype key =
+                std::find(marked.begin(), marked.end(), laid.name) - marked.begin();
             if (key == static_cast<qsizetype>(marked.size())) marked.push_back(laid.name);
             const QString mark = markOf(key) + QString::number(laid.copy);
             found = place.fit({mark}, smallest);
             if (!found) found = place.fit({mark}, smallest, 0, true);
-            // A piece too small even for its mark: the mark at its centre, clear of other texts.
             // A piece too small even for its mark: the mark beside it, clear of other texts.
             for (double beside = 4; !found; beside *= 2)
                 found = place.fit({mark}, smallest, beside);
