@@ -42,6 +42,13 @@ ClothView::ClothView(QWidget* parent) : QWidget(parent) {
 
 void ClothView::setLayout(const ClothLayout& layout, int height) {
     layout_ = layout;
+    if (layout_.stripWidth <= 0) {
+        // No cloth yet: nothing to draw, rather than the margins zoomed to fill the view.
+        labels_ = {};
+        resize(0, 0);
+        update();
+        return;
+    }
     const QSizeF size = clothDrawingSize(layout_);
     zoom_ = std::max(0.5, height / size.height());
     labels_ = clothLabels(layout_, zoom_);

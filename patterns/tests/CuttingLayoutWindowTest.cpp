@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 #include "CuttingLayoutWindow.h"
@@ -77,6 +79,35 @@ private slots:
 
         window.widthBox()->setEditText(QStringLiteral("5"));
         QTRY_VERIFY(window.summary().contains(QStringLiteral("от 20 см")));
+        // No cloth is drawn, not its empty margins blown up to the view's height.
+        QVERIFY(window.view()->rect().isEmpty());
+    }
+
+    // A layout that takes a while shows its bar and «Отменить», inside the
+    // window; cancelling shows the best layout found, and says so.
+    void aSlowLayoutCanBeCancelled() {
+        CuttingLayoutWindow window(*findSheet("Tcoat"), cloakWearer);
+        window.garmentsBox()->setValue(20);
+        QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* bar = window.findChild<QProgressBar*>();
+        QPushButton* cancel = nullptr;
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Отменить")) cancel = button;
+        }
+        QVERIFY(bar && cancel);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible() && cancel->isVisible(), 30000);
+        for (QWidget* shown : {static_cast<QWidget*>(bar), static_cast<QWidget*>(cancel)}) {
+            QVERIFY(shown->width() > 0 && shown->height() > 0);
+            QVERIFY(
+                window.rect().contains(QRect(shown->mapTo(&window, QPoint(0, 0)), shown->size())));
+        }
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isLayingOut() && !laidOut.isEmpty(), 30000);
+        QVERIFY2(window.notes().contains(QStringLiteral("Раскладка прервана")),
+                 qPrintable(window.notes()));
+        QVERIFY(!bar->isVisible() && !cancel->isVisible());
     }
 
     // A mantle wider than narrow cloth is laid as two halves, and the note
