@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStyleFactory>
@@ -12,6 +13,7 @@
 #include <QWindow>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "Aketon.h"
 #include "Armed.h"
@@ -157,6 +159,11 @@ ProgramWindows createWindows(Thello& splash) {
 }
 
 int runProgram() {
+    // The first image read makes Qt load every image format plugin to ask it
+    // whether it reads the file, before it takes its own PNG reader; the style
+    // reads small PNGs for the splash's group box and the menu bar. Loaded
+    // meanwhile on another thread, the plugins are ready when the splash paints.
+    const std::jthread imagePlugins([] { QImageReader::supportedImageFormats(); });
     installFontSubstitutions();
     installQtTranslation();
     followRegionalSettings();

@@ -116,6 +116,24 @@ private:
     std::optional<int> marked_;
 };
 
+// The indicator column: a fixed width and rows of one fixed height, which its marks
+// never change. They are not measured: Qt would measure the marks of the first and
+// last hundred rows, in bold, whenever the indicator moves.
+class IndicatorHeader : public QHeaderView {
+public:
+    static constexpr int width = 12;
+
+    explicit IndicatorHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+        setFixedWidth(width);
+        setSectionResizeMode(QHeaderView::Fixed);
+        setHighlightSections(false);
+        setSectionsClickable(false);
+    }
+
+protected:
+    QSize sectionSizeFromContents(int) const override { return {width, defaultSectionSize()}; }
+};
+
 }  // namespace
 
 // The in-place editor: a line as long as the field, whose Escape and Tab follow the grid.
@@ -184,27 +202,24 @@ DBGrid::DBGrid(DataSource& source, const QString& fieldName, QWidget* parent)
     for (auto done : {&PersonTable::rowInserted, &PersonTable::rowRemoved}) {
         connect(&table_, done, this, [this] { followingTable_ = false; });
     }
-    setModel(new FieldColumnModel(table_, field_, this));
-    setItemDelegate(new CellDelegate(*this));
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::DoubleClicked);
-    setShowGrid(true);
-    setWordWrap(false);
-
+    // The headers are set up before the model comes, which has them measured.
     QFont titleFont = font();
     titleFont.setPixelSize(11);
     titleFont.setBold(true);
     horizontalHeader()->setFont(titleFont);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
-    setColumnWidth(0, columnWidth);
     // Fixed row heights and a fixed indicator width keep thousands of rows free of cost.
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setVerticalHeader(new IndicatorHeader(this));
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    verticalHeader()->setFixedWidth(12);
-    verticalHeader()->setHighlightSections(false);
-    verticalHeader()->setSectionsClickable(false);
+    setModel(new FieldColumnModel(table_, field_, this));
+    setColumnWidth(0, columnWidth);
+    setItemDelegate(new CellDelegate(*this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::DoubleClicked);
+    setShowGrid(true);
+    setWordWrap(false);
 
     connect(&table_, &PersonTable::currentRowChanged, this, &DBGrid::showCurrentRow);
     connect(&table_, &PersonTable::rowsReset, this, &DBGrid::showCurrentRow);

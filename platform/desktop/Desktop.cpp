@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -17,9 +18,18 @@ namespace {
 constexpr char hintProperty[] = "hint";
 }
 
+namespace {
+
+const QStringList& windowFontSubstitutes() {
+    static const QStringList substitutes{QStringLiteral("Liberation Sans"),
+                                         QStringLiteral("Arimo")};
+    return substitutes;
+}
+
+}  // namespace
+
 void installFontSubstitutions() {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), windowFontSubstitutes());
     QFont::insertSubstitutions(QStringLiteral("Garamond"),
                                {QStringLiteral("EB Garamond"), QStringLiteral("Liberation Serif")});
 }
@@ -35,7 +45,17 @@ void installQtTranslation() {
 }
 
 QFont windowFont(int pixelHeight, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // The family the windows' font maps to, found once: asked for by a name
+    // that is not installed, Qt would first have fontconfig sort every font
+    // for it, for each kind of writing the texts hold.
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const QString& substitute : windowFontSubstitutes()) {
+            if (installed.contains(substitute)) return substitute;
+        }
+        return QStringLiteral("MS Sans Serif");
+    }();
+    QFont font(family);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;

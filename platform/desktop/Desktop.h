@@ -27,7 +27,8 @@ void installFontSubstitutions();
 // they are shown. Call once after the application object exists.
 void installQtTranslation();
 
-// The windows' default font: "MS Sans Serif" with characters `pixelHeight` pixels high.
+// The windows' default font: "MS Sans Serif", as the installed font it maps to, with
+// characters `pixelHeight` pixels high.
 QFont windowFont(int pixelHeight = 11, bool bold = false);
 
 // The background colours the windows name for labels on their drawings. A

@@ -167,6 +167,41 @@ private slots:
         }
     }
 
+    // Steps paint over what the bar showed before: after every one of the 26
+    // steps the window shows what it would show with a plain bar.
+    void splashStepsShowWhatAPlainBarShows() {
+        const auto onScreen = [](QWidget& window) {
+            return window.screen()->grabWindow(window.winId()).toImage();
+        };
+        QList<QImage> expected;
+        {
+            Thello withPlainBar;
+            QProgressBar* bar = withPlainBar.ProgressBar1;
+            QProgressBar plain(bar->parentWidget());
+            plain.setGeometry(bar->geometry());
+            plain.setTextVisible(false);
+            plain.setRange(0, 130);
+            bar->hide();
+            withPlainBar.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&withPlainBar));
+            for (int value = 0; value <= 130; value += 5) {
+                plain.setValue(value);
+                withPlainBar.repaint();
+                expected << onScreen(withPlainBar);
+            }
+        }
+        Thello splash;
+        splash.ProgressBar1->setMaximum(130);
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        splash.repaint();
+        QVERIFY(onScreen(splash) == expected.first());
+        for (int step = 1; step < expected.size(); ++step) {
+            splash.step(5);
+            QVERIFY2(onScreen(splash) == expected[step], qPrintable(QString::number(step)));
+        }
+    }
+
     // A step paints the bar alone, not the group box it lies over.
     void splashStepPaintsOnlyTheBar() {
         Thello splash;
