@@ -82,19 +82,13 @@ program_windows() {
     xdotool search --onlyvisible --class '^tavelin$' 2>/dev/null | wc -l
 }
 
-# wait_for_windows COUNT: until at least COUNT of them are on the screen.
+# wait_for_windows [-ge|-eq] COUNT: until at least (or exactly) COUNT of them
+# are on the screen.
 wait_for_windows() {
+    local test=-ge
+    if [ $# -eq 2 ]; then test=$1; shift; fi
     for _ in $(seq 1 300); do
-        [ "$(program_windows)" -ge "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# wait_for_exactly_windows COUNT: until exactly COUNT of them are on the screen.
-wait_for_exactly_windows() {
-    for _ in $(seq 1 300); do
-        [ "$(program_windows)" -eq "$1" ] && return 0
+        [ "$(program_windows)" "$test" "$1" ] && return 0
         sleep 0.1
     done
     return 1
@@ -251,21 +245,21 @@ a_second_alt_ve_does_not_ask_to_exit() {
     # Each key once the program has answered the one before where it shows: the
     # menu opens, or closes and leaves its title highlighted.
     xdotool key --clearmodifiers alt+Cyrillic_ve
-    wait_for_exactly_windows $((windows + 1)) || { say "the menu did not open"; return 1; }
+    wait_for_windows -eq $((windows + 1)) || { say "the menu did not open"; return 1; }
     xdotool key Escape
-    wait_for_exactly_windows "$windows" || { say "the menu did not close"; return 1; }
+    wait_for_windows -eq "$windows" || { say "the menu did not close"; return 1; }
     xdotool key Escape           # the menu bar lets go of the keyboard
     xdotool key --clearmodifiers alt+Cyrillic_ve
-    wait_for_exactly_windows $((windows + 1)) || { say "the menu did not open again"; return 1; }
+    wait_for_windows -eq $((windows + 1)) || { say "the menu did not open again"; return 1; }
     xdotool key Escape
-    wait_for_exactly_windows "$windows" || { say "the menu did not close again"; return 1; }
+    wait_for_windows -eq "$windows" || { say "the menu did not close again"; return 1; }
     xdotool key --clearmodifiers alt+Cyrillic_ve   # again: the highlight moves on to «Выход»
     # Once more, it goes back to «Виды выкроек» and opens it: once that menu is on
     # the screen, the press before has been answered. An exit confirmation would
     # have been shown by then, and would keep this press from the menu bar.
     xdotool key --clearmodifiers alt+Cyrillic_ve
     local opened=0
-    wait_for_exactly_windows $((windows + 1)) || opened=1
+    wait_for_windows -eq $((windows + 1)) || opened=1
     if xdotool search --onlyvisible --name '^Внимание!$' >/dev/null 2>&1; then
         say "the exit confirmation was shown"
         return 1
