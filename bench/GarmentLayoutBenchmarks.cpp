@@ -11,6 +11,7 @@
 #include "PersonStore.h"
 #include "SamplePersons.h"
 #include "SheetCatalogue.h"
+#include "ShelfPacking.h"
 
 namespace tavelin::bench {
 namespace {
@@ -28,33 +29,10 @@ MeasurementValues firstSamplePerson() {
     return measurements;
 }
 
-// The placed pieces' bounding boxes in rows, the tallest first, each row as
-// tall as its tallest box: what a cutter gets without nesting.
 double shelfLength(const ClothLayout& layout) {
-    std::vector<std::pair<double, double>> boxes;  // height, width
-    for (const ClothPiece& laid : layout.pieces) {
-        double left = laid.outline[0].x, right = left, top = laid.outline[0].y, bottom = top;
-        for (const nesting::Point& p : laid.outline) {
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
-        boxes.emplace_back(bottom - top, right - left);
-    }
-    std::stable_sort(boxes.begin(), boxes.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    double length = 0, rowHeight = 0, x = 0;
-    for (const auto& [height, width] : boxes) {
-        if (x > 0 && x + width > layout.stripWidth) {
-            length += rowHeight;
-            x = 0;
-            rowHeight = 0;
-        }
-        rowHeight = std::max(rowHeight, height);
-        x += width;
-    }
-    return length + rowHeight;
+    std::vector<std::pair<double, double>> boxes;
+    for (const ClothPiece& laid : layout.pieces) boxes.push_back(boxOf(laid.outline));
+    return bench::shelfLength(boxes, layout.stripWidth);
 }
 
 // How much of a piece lies across the cloth at height y: the lengths of its

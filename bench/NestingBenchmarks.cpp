@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "Nesting.h"
+#include "ShelfPacking.h"
 
 namespace tavelin::bench {
 namespace {
@@ -64,33 +65,10 @@ std::vector<NestItem> garment() {
             piece("карман", rectangle(18, 20), 2)};
 }
 
-// Bounding boxes in rows, the tallest first, each row as tall as its first box.
 double shelfLength(const std::vector<NestItem>& items, double width) {
-    std::vector<std::pair<double, double>> boxes;  // height, width
-    for (const NestItem& item : items) {
-        double left = item.outline[0].x, right = left, bottom = item.outline[0].y, top = bottom;
-        for (const nesting::Point& p : item.outline) {
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            bottom = std::min(bottom, p.y);
-            top = std::max(top, p.y);
-        }
-        for (int copy = 0; copy < item.count; ++copy)
-            boxes.emplace_back(top - bottom, right - left);
-    }
-    std::stable_sort(boxes.begin(), boxes.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    double length = 0, rowHeight = 0, x = 0;
-    for (const auto& [height, boxWidth] : boxes) {
-        if (x + boxWidth > width) {
-            length += rowHeight;
-            x = 0;
-            rowHeight = 0;
-        }
-        rowHeight = std::max(rowHeight, height);
-        x += boxWidth;
-    }
-    return length + rowHeight;
+    std::vector<std::pair<double, double>> boxes;
+    for (const NestItem& item : items) boxes.insert(boxes.end(), item.count, boxOf(item.outline));
+    return bench::shelfLength(boxes, width);
 }
 
 void NestGarment(benchmark::State& state) {

@@ -21,6 +21,7 @@
 
 #include "FuzzCheck.h"
 #include "Nesting.h"
+#include "OverlapCheck.h"
 
 using namespace tavelin;
 using namespace tavelin::fuzz;
@@ -65,31 +66,6 @@ bool isSimple(const Outline& outline) {
             return false;
     }
     return true;
-}
-
-constexpr double checkUnits = 1e4;
-
-ClipperLib::Paths grown(const Outline& outline, double delta) {
-    ClipperLib::Path path;
-    for (const Point& p : outline)
-        path.emplace_back(std::llround(p.x * checkUnits), std::llround(p.y * checkUnits));
-    ClipperLib::ClipperOffset offset(2.0, 0.0005 * checkUnits);
-    offset.AddPath(path, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
-    ClipperLib::Paths result;
-    offset.Execute(result, delta * checkUnits);
-    return result;
-}
-
-double overlapArea(const ClipperLib::Paths& a, const ClipperLib::Paths& b) {
-    ClipperLib::Clipper clipper;
-    clipper.AddPaths(a, ClipperLib::ptSubject, true);
-    clipper.AddPaths(b, ClipperLib::ptClip, true);
-    ClipperLib::Paths common;
-    clipper.Execute(ClipperLib::ctIntersection, common, ClipperLib::pftNonZero,
-                    ClipperLib::pftNonZero);
-    double area = 0;
-    for (const ClipperLib::Path& path : common) area += ClipperLib::Area(path);
-    return area / (checkUnits * checkUnits);
 }
 
 double widthAcross(const Outline& outline, double degrees, bool mirrored) {
@@ -178,10 +154,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(result.length >= area / request.width - 1e-4, "no shorter than the area allows");
     std::vector<ClipperLib::Paths> pieces;
     for (const nesting::Placement& placement : result.placements)
-        pieces.push_back(grown(placement.outline, (request.gap - 0.02) / 2));
+        pieces.push_back(nesting::check::grown(placement.outline, (request.gap - 0.02) / 2));
     for (std::size_t a = 0; a < pieces.size(); ++a) {
         for (std::size_t b = a + 1; b < pieces.size(); ++b) {
-            const double common = overlapArea(pieces[a], pieces[b]);
+            const double common = nesting::check::overlapArea(pieces[a], pieces[b]);
             require(common <= 1e-4, "no two pieces overlap",
                     std::to_string(common) + " cm² between placements " + std::to_string(a) +
                         " and " + std::to_string(b));

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Nesting.h"
+#include "OverlapCheck.h"
 
 using namespace tavelin::nesting;
 
@@ -107,32 +108,6 @@ bool sameCorners(const Outline& a, const Outline& b) {
     return true;
 }
 
-// The test's own scale, apart from the engine's.
-constexpr double checkUnits = 1e4;
-
-ClipperLib::Paths grownForCheck(const Outline& outline, double delta) {
-    ClipperLib::Path path;
-    for (const Point& p : outline)
-        path.emplace_back(std::llround(p.x * checkUnits), std::llround(p.y * checkUnits));
-    ClipperLib::ClipperOffset offset(2.0, 0.0005 * checkUnits);
-    offset.AddPath(path, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
-    ClipperLib::Paths result;
-    offset.Execute(result, delta * checkUnits);
-    return result;
-}
-
-double overlapArea(const ClipperLib::Paths& a, const ClipperLib::Paths& b) {
-    ClipperLib::Clipper clipper;
-    clipper.AddPaths(a, ClipperLib::ptSubject, true);
-    clipper.AddPaths(b, ClipperLib::ptClip, true);
-    ClipperLib::Paths common;
-    clipper.Execute(ClipperLib::ctIntersection, common, ClipperLib::pftNonZero,
-                    ClipperLib::pftNonZero);
-    double area = 0;
-    for (const ClipperLib::Path& path : common) area += ClipperLib::Area(path);
-    return area / (checkUnits * checkUnits);
-}
-
 // Every rule a layout obeys, checked on what the engine reported.
 void checkLayout(const NestRequest& request, const NestResult& result) {
     constexpr double tolerance = 1e-4;  // cm
@@ -180,10 +155,10 @@ void checkLayout(const NestRequest& request, const NestResult& result) {
     const double grow = (request.gap - 0.02) / 2;
     std::vector<ClipperLib::Paths> grown;
     for (const Placement& placement : result.placements)
-        grown.push_back(grownForCheck(placement.outline, grow));
+        grown.push_back(check::grown(placement.outline, grow));
     for (std::size_t a = 0; a < grown.size(); ++a) {
         for (std::size_t b = a + 1; b < grown.size(); ++b) {
-            const double common = overlapArea(grown[a], grown[b]);
+            const double common = check::overlapArea(grown[a], grown[b]);
             if (common > 1e-4) {
                 const Placement& pa = result.placements[a];
                 const Placement& pb = result.placements[b];

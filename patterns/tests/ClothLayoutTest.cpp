@@ -5,6 +5,7 @@
 #include <set>
 
 #include "ClothLayout.h"
+#include "OverlapCheck.h"
 #include "PlausiblePersons.h"
 #include "SamplePersons.h"
 #include "SheetCatalogue.h"
@@ -51,25 +52,8 @@ std::vector<Piece> fixturePieces() {
     return pieces;
 }
 
-ClipperLib::Path toClipper(const nesting::Outline& outline) {
-    ClipperLib::Path path;
-    for (const nesting::Point& p : outline) {
-        path.push_back({ClipperLib::cInt(std::llround(p.x * 1000)),
-                        ClipperLib::cInt(std::llround(p.y * 1000))});
-    }
-    return path;
-}
-
 double overlap(const nesting::Outline& a, const nesting::Outline& b) {
-    ClipperLib::Clipper clipper;
-    clipper.AddPath(toClipper(a), ClipperLib::ptSubject, true);
-    clipper.AddPath(toClipper(b), ClipperLib::ptClip, true);
-    ClipperLib::Paths common;
-    clipper.Execute(ClipperLib::ctIntersection, common, ClipperLib::pftNonZero,
-                    ClipperLib::pftNonZero);
-    double area = 0;
-    for (const ClipperLib::Path& path : common) area += std::abs(ClipperLib::Area(path));
-    return area / 1e6;
+    return nesting::check::overlapArea(nesting::check::asPaths(a), nesting::check::asPaths(b));
 }
 
 double areaOf(const nesting::Outline& outline) { return std::abs(nesting::signedArea(outline)); }
