@@ -651,7 +651,9 @@ private:
         for (int change = 0; change < changes; ++change) {
             const std::size_t a = random() % order.size();
             const std::size_t b = random() % order.size();
-            const std::size_t kind = random() % 4;
+            // The edge changes seldom: it matters for a few copies only, and
+            // changed as often as the rest it crowds out the changes of order.
+            const std::size_t kind = random() % 8 == 0 ? 3 : random() % 3;
             if (kind == 3) {
                 plan.fromRight[order[a]] = !plan.fromRight[order[a]];
                 continue;
