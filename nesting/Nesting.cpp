@@ -342,6 +342,9 @@ struct Placed {
 struct Plan {
     std::vector<std::size_t> order;
     std::vector<int> turn;  // per copy: an index into its shapes, or −1
+    // Per copy: of its lowest places, the one nearest the right edge rather
+    // than the left, so that pieces can close up from both selvedges.
+    std::vector<char> fromRight;
 };
 
 struct Layout {
@@ -437,7 +440,8 @@ public:
             return budgeted ? std::min(1.0, corners_ / searchBudget) : double(search) / searches;
         };
         for (int search = 0; search < searches; ++search) {
-            Plan tried{startingOrder(search, order), std::vector<int>(copies_.size(), -1)};
+            Plan tried{startingOrder(search, order), std::vector<int>(copies_.size(), -1),
+                       std::vector<char>(copies_.size(), 0)};
             const bool starting = !tried.order.empty();
             if (!starting) tried = mutated(currentPlan, random);
             const cInt bound =
@@ -463,9 +467,11 @@ public:
                     currentPlan = tried;
                 }
             }
+            // No layout is shorter than the bound: searching on could not shorten it.
             const bool spent =
-                budgeted && search >= 2 &&
-                (corners_ >= searchBudget || search - lastBetter >= budgetedPatience);
+                budgeted && ((best && double(best->length) <= shortestPossible() + 1) ||
+                             (search >= 2 && (corners_ >= searchBudget ||
+                                              search - lastBetter >= budgetedPatience)));
             if (control_.progress) {
                 if (budgeted)
                     control_.progress(spent ? 1000 : std::min(999, int(gone(search) * 1000)), 1000);
@@ -590,6 +596,20 @@ private:
 
     bool cancelled() const { return control_.cancel && control_.cancel->load(); }
 
+    // In units: the pieces' area over the width, and the tallest copy in its
+    // lowest turn.
+    double shortestPossible() const {
+        double area = 0, tallest = 0;
+        for (const Copy& copy : copies_) {
+            area += copy.area * unitsPerCm * unitsPerCm;
+            double lowest = std::numeric_limits<double>::infinity();
+            for (const std::size_t shape : copy.shapes)
+                lowest = std::min(lowest, double(shapes_[shape].maxY - shapes_[shape].minY));
+            tallest = std::max(tallest, lowest);
+        }
+        return std::max(area / double(width_), tallest);
+    }
+
     // The first searches start from orders a cutter would try: the largest
     // pieces first, the tallest first, the widest first.
     std::vector<std::size_t> startingOrder(int search, std::vector<std::size_t> order) const {
@@ -622,8 +642,8 @@ private:
     }
 
     // The plan changed a little, once to three times: two pieces of different
-    // items swapped, one piece moved to another place, or one copy's turn
-    // fixed or freed.
+    // items swapped, one piece moved to another place, one copy's turn fixed
+    // or freed, or the edge one copy is laid against changed.
     Plan mutated(Plan plan, std::mt19937& random) const {
         std::vector<std::size_t>& order = plan.order;
         if (order.empty()) return plan;
@@ -631,7 +651,13 @@ private:
         for (int change = 0; change < changes; ++change) {
             const std::size_t a = random() % order.size();
             const std::size_t b = random() % order.size();
-            const std::size_t kind = random() % 3;
+            // The edge changes seldom: it matters for a few copies only, and
+            // changed as often as the rest it crowds out the changes of order.
+            const std::size_t kind = random() % 8 == 0 ? 3 : random() % 3;
+            if (kind == 3) {
+                plan.fromRight[order[a]] = !plan.fromRight[order[a]];
+                continue;
+            }
             if (kind == 2) {
                 const std::size_t turns = copies_[order[a]].shapes.size();
                 if (turns > 1) plan.turn[order[a]] = int(random() % (turns + 1)) - 1;
@@ -677,7 +703,8 @@ private:
         std::size_t kept = 0;
         if (earlier) {
             while (kept < plan.order.size() && plan.order[kept] == earlierPlan.order[kept] &&
-                   plan.turn[plan.order[kept]] == earlierPlan.turn[plan.order[kept]])
+                   plan.turn[plan.order[kept]] == earlierPlan.turn[plan.order[kept]] &&
+                   plan.fromRight[plan.order[kept]] == earlierPlan.fromRight[plan.order[kept]])
                 ++kept;
             for (std::size_t i = 0; i < kept; ++i) {
                 const Placed& placed = earlier->placed[i];
@@ -695,7 +722,8 @@ private:
             const int turn = plan.turn[copy];
             for (std::size_t i = 0; i < shapes.size(); ++i) {
                 if (turn >= 0 && int(i) != turn) continue;
-                const std::optional<Place> place = bestPlace(layout, shapes[i]);
+                const std::optional<Place> place =
+                    bestPlace(layout, shapes[i], plan.fromRight[copy] != 0);
                 if (place && (!best || place->score < best->score)) best = place;
             }
             if (!best) throw std::logic_error("a piece that fits the width found no place");
@@ -711,11 +739,12 @@ private:
     struct Place {
         std::size_t shape = 0;
         IntPoint at;
-        // The shortest cloth so far, then the nearest its start, then its left edge.
+        // The shortest cloth so far, then the nearest its start, then the
+        // nearest the edge it is laid against.
         std::tuple<cInt, cInt, cInt> score;
     };
 
-    std::optional<Place> bestPlace(const Layout& layout, std::size_t shape) {
+    std::optional<Place> bestPlace(const Layout& layout, std::size_t shape, bool fromRight) {
         const Shape& s = shapes_[shape];
         const cInt left = -s.minX;
         const cInt right =
@@ -747,8 +776,9 @@ private:
             for (IntPoint p : path) {
                 p.X = std::clamp(p.X, left, right);
                 p.Y = std::max(p.Y, bottom);
-                const std::tuple<cInt, cInt, cInt> score{std::max(layout.length, p.Y + s.maxY),
-                                                         p.Y + s.minY, p.X + s.minX};
+                const std::tuple<cInt, cInt, cInt> score{
+                    std::max(layout.length, p.Y + s.maxY), p.Y + s.minY,
+                    fromRight ? -(p.X + s.maxX) : p.X + s.minX};
                 if (!best || score < best->score) best = Place{shape, p, score};
             }
         }

@@ -192,6 +192,8 @@ private slots:
     void cancelKeepsTheBestFinishedLayout();
     void cancelFromAnotherThread();
     void searchWithoutACountReportsItsWork();
+    void searchEndsAtTheShortestPossible_data();
+    void searchEndsAtTheShortestPossible();
     void refusesWhatCannotBeLaidOut_data();
     void refusesWhatCannotBeLaidOut();
 };
@@ -424,6 +426,37 @@ void NestingTest::searchWithoutACountReportsItsWork() {
     // Searching longer never gives a longer layout than the first few orders.
     const NestResult few = nest(NestRequest{150, 0.5, garment(), 3});
     QVERIFY(result.length <= few.length);
+}
+
+// A layout no layout can be shorter than (the pieces' area over the width, or
+// the tallest piece) ends the search at once; one a little longer does not.
+void NestingTest::searchEndsAtTheShortestPossible_data() {
+    QTest::addColumn<NestRequest>("request");
+    QTest::addColumn<double>("shortest");
+    QTest::addColumn<bool>("endsAtOnce");
+    QTest::newRow("panels filling the width")
+        << NestRequest{30, 0, {item("полотнище", rectangle(10, 20), 3)}} << 20.0 << true;
+    QTest::newRow("a band beside the tallest piece")
+        << NestRequest{40,
+                       0,
+                       {item("стан", rectangle(30, 50), 1), item("пояс", rectangle(10, 20), 2)}}
+        << 50.0 << true;
+    QTest::newRow("panels one row short of the width")
+        << NestRequest{25, 0, {item("полотнище", rectangle(10, 20), 3)}} << 40.0 << false;
+}
+
+void NestingTest::searchEndsAtTheShortestPossible() {
+    QFETCH(NestRequest, request);
+    QFETCH(double, shortest);
+    QFETCH(bool, endsAtOnce);
+    std::vector<int> heard;
+    const NestResult result =
+        nest(request, NestControl{nullptr, [&](int done, int) { heard.push_back(done); }});
+    checkLayout(request, result);
+    // Pieces laid touching may overlap by a fraction of a micrometre.
+    QVERIFY2(std::abs(result.length - shortest) < 1e-3, qPrintable(QString::number(result.length)));
+    QCOMPARE(heard.back(), 1000);
+    QCOMPARE(heard.size() == 1, endsAtOnce);
 }
 
 void NestingTest::refusesWhatCannotBeLaidOut_data() {
