@@ -57,8 +57,9 @@ while IFS= read -r file; do
     grep -q 'BIND_NOW' <<<"$dynamic" || fail "$file is not bound at start"
 
     if [ "$(basename "$file")" = tavelin ]; then
-        first=$(printf '%s\n' "$dynamic" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' | head -n 3 |
-            paste -sd ' ')
+        # A sanitizer's runtime comes before everything by its own rule.
+        first=$(printf '%s\n' "$dynamic" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' |
+            grep -Ev '^lib(asan|ubsan)\.' | head -n 3 | paste -sd ' ')
         [ "$first" = "libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6" ] ||
             fail "$file lists $first first, not Qt's libraries"
     fi
