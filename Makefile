@@ -1,6 +1,7 @@
 # The two set-up commands: `make run` and `make test`.
 
 BUILD_PACKAGES := cmake make g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsqlite3-dev libpolyclipping-dev pkg-config \
+                  libfontconfig-dev \
                   fonts-liberation fonts-ebgaramond qt6-translations-l10n
 # dpkg-shlibdeps (dpkg-dev) and file compute the package's dependencies.
 PACKAGE_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file

@@ -143,13 +143,23 @@ public:
         session_.fail(code);
     }
     FieldText text(int column) const {
+        FieldText text;
+        readText(column, text);
+        return text;
+    }
+    // The same into a field that holds no text yet, built where it stays: ten
+    // thousand rows of twenty-one texts are read at start-up.
+    void readText(int column, FieldText& field) const {
+        // The column's value once for its text and its length, as the column
+        // calls would each look it up again; used on this thread only.
+        sqlite3_value* value = sqlite3_column_value(statement_, column);
         // No text is SQL NULL, or no memory for converting the value to text.
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
         if (bytes == nullptr) {
             if (sqlite3_errcode(session_.connection) == SQLITE_NOMEM) session_.fail(SQLITE_NOMEM);
-            return std::nullopt;
+            return;
         }
-        return std::string(bytes, std::size_t(sqlite3_column_bytes(statement_, column)));
+        field.emplace(bytes, std::size_t(sqlite3_value_bytes(value)));
     }
     std::optional<std::int64_t> integer(int column) const {
         if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return std::nullopt;
@@ -437,7 +447,7 @@ std::vector<PersonRecord> PersonStore::readAll() const {
         PersonRecord& person = persons.emplace_back();
         person.id = select.integer(0);
         for (std::size_t c = 0; c < kTextColumnCount; ++c)
-            person.texts[c] = select.text(int(c) + 1);
+            select.readText(int(c) + 1, person.texts[c]);
     }
     return persons;
 }

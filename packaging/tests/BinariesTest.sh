@@ -6,7 +6,9 @@
 #   folder, a relative one a folder under it;
 # - run from a folder in which each library it needs is planted as a broken
 #   file, it still finds the same libraries;
-# - it is position independent, with read-only relocations bound at start.
+# - it is position independent, with read-only relocations bound at start;
+# - the program lists Qt's libraries before its other ones: the loader looks
+#   every symbol up in that order, and most lookups at start-up are Qt's own.
 # BinariesTest.sh FOLDER...
 set -uo pipefail
 
@@ -53,6 +55,14 @@ while IFS= read -r file; do
     grep -q 'Type: *DYN' <<<"$header" || fail "$file is not position independent"
     grep -q 'GNU_RELRO' <<<"$header" || fail "$file has no read-only relocations"
     grep -q 'BIND_NOW' <<<"$dynamic" || fail "$file is not bound at start"
+
+    if [ "$(basename "$file")" = tavelin ]; then
+        # A sanitizer's runtime comes before everything by its own rule.
+        first=$(printf '%s\n' "$dynamic" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' |
+            grep -Ev '^lib(asan|ubsan)\.' | head -n 3 | paste -sd ' ')
+        [ "$first" = "libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6" ] ||
+            fail "$file lists $first first, not Qt's libraries"
+    fi
 
     expected=$(cd / && resolved "$file")
     rm -f "$planted"/*

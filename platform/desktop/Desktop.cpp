@@ -1,5 +1,7 @@
 #include "Desktop.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -32,6 +34,12 @@ void installFontSubstitutions() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), windowFontSubstitutes());
     QFont::insertSubstitutions(QStringLiteral("Garamond"),
                                {QStringLiteral("EB Garamond"), QStringLiteral("Liberation Serif")});
+}
+
+void readFontConfiguration() {
+    // Qt's font database takes the configuration made here; should this fail,
+    // it tries again itself.
+    FcInit();
 }
 
 void installQtTranslation() {

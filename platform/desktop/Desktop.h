@@ -21,6 +21,11 @@ inline QString toQString(std::string_view text) {
 // after the application object exists.
 void installFontSubstitutions();
 
+// Reads fontconfig's configuration and font caches, which the first text
+// measured needs: run on a thread of its own while the application object is
+// made, so that the splash's first text does not wait for them.
+void readFontConfiguration();
+
 // Qt's own texts (the boxes' context menu, the print and file dialogs, the
 // standard buttons) in the user's language, from the translations Debian
 // installs with Qt. Texts that must stay English are set explicitly where
