@@ -220,7 +220,11 @@ a_sheet_opened_from_the_menu_computes_and_closing_says_goodbye() {
     xdotool mousemove --window "$sheet" 119 384 click 1    # Показать размеры
     # The farewell is asked for after the click: once it is on the screen the
     # show action is over, and an error box it raised was shown before it.
+    # Alt+F4 goes to whichever window has the keyboard, which the sheet may still
+    # hold after the window manager has activated the main window.
     xdotool windowactivate --sync "$id" 2>/dev/null
+    xdotool windowfocus "$id" 2>/dev/null
+    wait_for_focus "$id" || { say "the main window did not get the keyboard back"; return 1; }
     xdotool key alt+F4
     wait_for_window '^Внимание!$' >/dev/null || { say "no farewell"; return 1; }
     if xdotool search --onlyvisible --name '^Tavelin$' >/dev/null 2>&1; then
