@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -90,22 +92,23 @@ QColor buttonFaceColour() { return QApplication::palette().color(QPalette::Butto
 
 namespace {
 
-// The dark edge of a white text is a drop shadow. A graphics effect renders the
-// widget it lies on apart, and rendering a widget in a shown window first hands
-// every widget of that window its pending resize, which lays out each menu not
-// yet opened. So the effect lies on a twin of the label in a hidden window of
-// its own, and the label's parent paints that window's content where the label
-// is: the same effect on the same text gives the same pixels. The edge reaches
-// past the label's right and bottom sides, which the label's own painter could
-// not; a window draws no effect of its own, hence the twin is a child.
+// The dark edge of a white text is a drop shadow. A graphics effect on the
+// label would render the label apart, and rendering a widget of a shown window
+// first hands every widget of that window its pending resize, which lays out
+// each menu not yet opened. So a hidden twin of the label renders the text
+// apart instead, as the effect would, and the same effect, on that picture in a
+// scene, draws it where the label is: the same pixels. The label's parent draws
+// it, since the edge reaches past the label's right and bottom sides.
 class WhiteTextEdge : public QObject {
 public:
-    explicit WhiteTextEdge(QLabel* text) : QObject(text), text_(text), twin_(new QLabel(&holder_)) {
-        auto* edge = new QGraphicsDropShadowEffect(twin_);
+    explicit WhiteTextEdge(QLabel* text) : QObject(text), text_(text) {
+        auto* edge = new QGraphicsDropShadowEffect;
         edge->setBlurRadius(0);
         edge->setOffset(1, 1);
         edge->setColor(QColor(0x40, 0x40, 0x40));
-        twin_->setGraphicsEffect(edge);
+        picture_->setGraphicsEffect(edge);
+        scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
+        scene_.addItem(picture_);
         follow();
         text->installEventFilter(this);
         if (QWidget* parent = text->parentWidget()) parent->installEventFilter(this);
@@ -136,9 +139,17 @@ public:
         }
         if (event->type() == QEvent::Paint && !text_->isHidden()) {
             followLabel();
+            const qreal density = text_->devicePixelRatioF();
+            if (picture_->pixmap().isNull() || picture_->pixmap().devicePixelRatio() != density) {
+                QPixmap drawn((QSizeF(twin_.size()) * density).toSize());
+                drawn.setDevicePixelRatio(density);
+                drawn.fill(Qt::transparent);
+                twin_.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+                picture_->setPixmap(drawn);
+            }
+            const QRect source = edgeOf(twin_.rect());
             QPainter painter(text_->parentWidget());
-            holder_.render(&painter, text_->pos(), QRegion(edgeOf(twin_->rect())),
-                           QWidget::DrawChildren);
+            scene_.render(&painter, source.translated(text_->pos()), source, Qt::IgnoreAspectRatio);
         }
         return false;
     }
@@ -148,6 +159,7 @@ private:
     // below and beside it is repainted after.
     void followLabel() {
         if (follow()) {
+            picture_->setPixmap(QPixmap());
             QMetaObject::invokeMethod(
                 this, [this] { updateEdge(text_->geometry()); }, Qt::QueuedConnection);
         }
@@ -156,33 +168,32 @@ private:
     // Takes what the label shows; true when something changed.
     bool follow() {
         bool changed = false;
-        if (twin_->text() != text_->text()) {
-            twin_->setText(text_->text());
+        if (twin_.text() != text_->text()) {
+            twin_.setText(text_->text());
             changed = true;
         }
-        if (twin_->alignment() != text_->alignment()) {
-            twin_->setAlignment(text_->alignment());
+        if (twin_.alignment() != text_->alignment()) {
+            twin_.setAlignment(text_->alignment());
             changed = true;
         }
-        if (twin_->font() != text_->font()) {
-            twin_->setFont(text_->font());
+        if (twin_.font() != text_->font()) {
+            twin_.setFont(text_->font());
             changed = true;
         }
-        if (twin_->palette() != text_->palette()) {
-            twin_->setPalette(text_->palette());
+        if (twin_.palette() != text_->palette()) {
+            twin_.setPalette(text_->palette());
             changed = true;
         }
-        if (twin_->foregroundRole() != text_->foregroundRole()) {
-            twin_->setForegroundRole(text_->foregroundRole());
+        if (twin_.foregroundRole() != text_->foregroundRole()) {
+            twin_.setForegroundRole(text_->foregroundRole());
             changed = true;
         }
-        if (twin_->isEnabled() != text_->isEnabled()) {
-            twin_->setEnabled(text_->isEnabled());
+        if (twin_.isEnabled() != text_->isEnabled()) {
+            twin_.setEnabled(text_->isEnabled());
             changed = true;
         }
-        if (twin_->size() != text_->size()) {
-            twin_->resize(text_->size());
-            holder_.resize(edgeOf(twin_->rect()).size());
+        if (twin_.size() != text_->size()) {
+            twin_.resize(text_->size());
             changed = true;
         }
         return changed;
@@ -190,7 +201,7 @@ private:
 
     // The area the label at `area` covers with its edge.
     QRect edgeOf(const QRect& area) const {
-        return twin_->graphicsEffect()->boundingRectFor(area).toAlignedRect();
+        return picture_->graphicsEffect()->boundingRectFor(area).toAlignedRect();
     }
 
     // The label's area at `area` with its edge, in the parent.
@@ -199,8 +210,9 @@ private:
     }
 
     QLabel* text_;
-    QWidget holder_;
-    QLabel* twin_;
+    QLabel twin_;
+    QGraphicsScene scene_;
+    QGraphicsPixmapItem* picture_ = new QGraphicsPixmapItem;  // the scene's
 };
 
 }  // namespace

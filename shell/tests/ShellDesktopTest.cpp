@@ -282,9 +282,11 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, changedTo);
         QFETCH(QPalette::ColorRole, faceRole);
+        // The label lies in a part of the window, as the copyright line does.
         struct Face {
             QWidget window;
-            QLabel* label = new QLabel(&window);
+            QWidget* part = new QWidget(&window);
+            QLabel* label = new QLabel(part);
             // What the screen shows of the window.
             QImage shown() const {
                 return window.screen()
@@ -300,7 +302,8 @@ private slots:
             face->window.setPalette(buttonFace);
             face->window.setBackgroundRole(faceRole);
             face->window.setAutoFillBackground(true);
-            face->window.resize(320, 40);
+            face->window.resize(320, 60);
+            face->part->setGeometry(4, 20, 316, 40);
             QLabel* label = face->label;
             label->setText(text);
             label->setFont(windowFont(11, true));
