@@ -70,30 +70,28 @@ protected:
             drawn_ = QPixmap((QSizeF(window()->size()) * density).toSize());
             drawn_.setDevicePixelRatio(density);
         }
-        {
-            // The style sets clips of its own, within the engine's.
-            if (redrawEnd) {
-                drawn_.paintEngine()->setSystemClip(
-                    QRegion(QRectF(QPointF(changed_->translated(at).topLeft()) * density,
-                                   QSizeF(changed_->size()) * density)
-                                .toAlignedRect()));
-            }
-            QPainter painter(&drawn_);
-            painter.translate(at);
-            startLikeOwnPainter(painter);
-            painter.drawPixmap(0, 0, groove_);
-            QStyleOptionProgressBar option;
-            initStyleOption(&option);
-            QStyleOptionProgressBar part = option;
-            part.rect = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
-            style()->drawControl(QStyle::CE_ProgressBarContents, &part, &painter, this);
-            if (option.textVisible) {
-                part.rect = style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, this);
-                style()->drawControl(QStyle::CE_ProgressBarLabel, &part, &painter, this);
-            }
-            painter.end();
-            drawn_.paintEngine()->setSystemClip(QRegion());
+        // The style sets clips of its own, within the engine's.
+        if (redrawEnd) {
+            drawn_.paintEngine()->setSystemClip(
+                QRegion(QRectF(QPointF(changed_->translated(at).topLeft()) * density,
+                               QSizeF(changed_->size()) * density)
+                            .toAlignedRect()));
         }
+        QPainter painter(&drawn_);
+        painter.translate(at);
+        startLikeOwnPainter(painter);
+        painter.drawPixmap(0, 0, groove_);
+        QStyleOptionProgressBar option;
+        initStyleOption(&option);
+        QStyleOptionProgressBar part = option;
+        part.rect = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
+        style()->drawControl(QStyle::CE_ProgressBarContents, &part, &painter, this);
+        if (option.textVisible) {
+            part.rect = style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, this);
+            style()->drawControl(QStyle::CE_ProgressBarLabel, &part, &painter, this);
+        }
+        painter.end();
+        drawn_.paintEngine()->setSystemClip(QRegion());
         QPainter(this).drawPixmap(QPointF(), drawn_,
                                   QRectF(QPointF(at) * density, QSizeF(size()) * density));
     }
