@@ -1,11 +1,13 @@
 #include "start.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QProgressBar>
 #include <QStyleOptionProgressBar>
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "Desktop.h"
@@ -17,7 +19,10 @@ namespace tavelin {
 // changes. It keeps a picture of what lies beneath it with its empty groove
 // drawn over, so that a step draws only the filled part: the group box and the
 // groove, whose antialiased lines cost the most, are not drawn again each time.
-// The pixels are those of a plain bar.
+// A step changes the filled part only about its end: the bar is drawn into a
+// picture of its own that a step redraws clipped to that end, which spares the
+// most of the filled part's outline, and is then shown whole (a window may
+// clear what it repaints). The pixels are those of a plain bar.
 class StepBar : public QProgressBar {
 public:
     using QProgressBar::QProgressBar;
@@ -26,6 +31,7 @@ public:
     // the splash stays on; without one the bar paints as usual.
     void setBackdrop(QPixmap backdrop) {
         groove_ = std::move(backdrop);
+        drawn_ = QPixmap();
         setAttribute(Qt::WA_OpaquePaintEvent, !groove_.isNull());
         if (groove_.isNull()) return;
         QStyleOptionProgressBar option;
@@ -36,13 +42,44 @@ public:
         style()->drawControl(QStyle::CE_ProgressBarGroove, &option, &painter, this);
     }
 
+    // Advances the bar and paints it at once.
+    void advance(int by) {
+        const int from = value();
+        changed_ = changedArea(from, from + by);
+        painted_ = false;
+        setValue(from + by);
+        // The bar paints itself at once when a step moves it visibly; it is only
+        // painted here when it did not, so that each step costs one paint.
+        if (!painted_) repaint();
+        changed_.reset();
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override {
+        painted_ = true;
         if (groove_.isNull()) {
             QProgressBar::paintEvent(event);
             return;
         }
-        QPainter painter(this);
+        // Drawn where the window has the bar: a gradient's levels depend on
+        // where in the picture it is drawn.
+        const QPoint at = mapTo(window(), QPoint());
+        const qreal density = groove_.devicePixelRatio();
+        const bool redrawEnd = changed_ && !drawn_.isNull();
+        if (drawn_.isNull()) {
+            drawn_ = QPixmap((QSizeF(window()->size()) * density).toSize());
+            drawn_.setDevicePixelRatio(density);
+        }
+        // The style sets clips of its own, within the engine's.
+        if (redrawEnd) {
+            drawn_.paintEngine()->setSystemClip(
+                QRegion(QRectF(QPointF(changed_->translated(at).topLeft()) * density,
+                               QSizeF(changed_->size()) * density)
+                            .toAlignedRect()));
+        }
+        QPainter painter(&drawn_);
+        painter.translate(at);
+        startLikeOwnPainter(painter);
         painter.drawPixmap(0, 0, groove_);
         QStyleOptionProgressBar option;
         initStyleOption(&option);
@@ -53,6 +90,10 @@ protected:
             part.rect = style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, this);
             style()->drawControl(QStyle::CE_ProgressBarLabel, &part, &painter, this);
         }
+        painter.end();
+        drawn_.paintEngine()->setSystemClip(QRegion());
+        QPainter(this).drawPixmap(QPointF(), drawn_,
+                                  QRectF(QPointF(at) * density, QSizeF(size()) * density));
     }
 
 private:
@@ -63,7 +104,33 @@ private:
         painter.setFont(font());
     }
 
+    // Where the bar differs between two values: the filled part's end at
+    // each, with its rounded corners and outline. None when the bar does not
+    // fill from the left, or shows its text.
+    std::optional<QRect> changedArea(int from, int to) const {
+        if (orientation() != Qt::Horizontal || invertedAppearance() || isRightToLeft() ||
+            isTextVisible() || maximum() <= minimum()) {
+            return std::nullopt;
+        }
+        QStyleOptionProgressBar option;
+        initStyleOption(&option);
+        const QRect contents =
+            style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
+        const auto end = [&](int value) {
+            const qint64 filled = std::clamp(value, minimum(), maximum()) - qint64(minimum());
+            return contents.left() +
+                   int(filled * contents.width() / (qint64(maximum()) - minimum()));
+        };
+        constexpr int endWidth = 4;
+        const int left = std::min(end(from), end(to)) - endWidth;
+        const int right = std::max(end(from), end(to)) + endWidth;
+        return QRect(left, 0, right - left + 1, height()) & rect();
+    }
+
     QPixmap groove_;
+    QPixmap drawn_;  // the bar as last drawn, where the window has it
+    std::optional<QRect> changed_;
+    bool painted_ = false;
 };
 
 Thello::Thello() {
@@ -90,17 +157,10 @@ Thello::Thello() {
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
-    ProgressBar1->installEventFilter(this);
     centreWindow(this, CentreOn::Desktop);
 }
 
-void Thello::step(int by) {
-    barPainted_ = false;
-    ProgressBar1->setValue(ProgressBar1->value() + by);
-    // The bar paints itself at once when a step moves it visibly; it is only
-    // painted here when it did not, so that each step costs one paint.
-    if (!barPainted_) ProgressBar1->repaint();
-}
+void Thello::step(int by) { bar_->advance(by); }
 
 void Thello::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -119,11 +179,6 @@ QPixmap Thello::backdropUnderBar() {
     group_->render(&backdrop, covered.topLeft() - area.topLeft(),
                    QRegion(covered.translated(-groupArea.topLeft())), {});
     return backdrop;
-}
-
-bool Thello::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ProgressBar1 && event->type() == QEvent::Paint) barPainted_ = true;
-    return false;
 }
 
 }  // namespace tavelin

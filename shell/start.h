@@ -23,14 +23,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPixmap backdropUnderBar();
 
     QGroupBox* group_;
     StepBar* bar_;
-    bool barPainted_ = false;
 };
 
 }  // namespace tavelin

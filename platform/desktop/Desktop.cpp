@@ -6,10 +6,16 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMoveEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTranslator>
 #include <QVariant>
@@ -92,15 +98,138 @@ QColor paperTextColour() { return Qt::black; }
 
 QColor buttonFaceColour() { return QApplication::palette().color(QPalette::Button); }
 
-void setWhiteText(QWidget* text) {
+namespace {
+
+// The dark edge of a white text is a drop shadow. A graphics effect on the
+// label would render the label apart, and rendering a widget of a shown window
+// first hands every widget of that window its pending resize, which lays out
+// each menu not yet opened. So a hidden twin of the label renders the text
+// apart instead, as the effect would, and the same effect, on that picture in a
+// scene, draws it where the label is: the same pixels. The label's parent draws
+// it, since the edge reaches past the label's right and bottom sides.
+class WhiteTextEdge : public QObject {
+public:
+    explicit WhiteTextEdge(QLabel* text) : QObject(text), text_(text) {
+        auto* edge = new QGraphicsDropShadowEffect;
+        edge->setBlurRadius(0);
+        edge->setOffset(1, 1);
+        edge->setColor(QColor(0x40, 0x40, 0x40));
+        picture_->setGraphicsEffect(edge);
+        scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
+        scene_.addItem(picture_);
+        follow();
+        text->installEventFilter(this);
+        if (QWidget* parent = text->parentWidget()) parent->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == text_) {
+            switch (event->type()) {
+                case QEvent::Paint:
+                    followLabel();
+                    return true;
+                case QEvent::Move:
+                    updateEdge(QRect(static_cast<QMoveEvent*>(event)->oldPos(), text_->size()));
+                    updateEdge(text_->geometry());
+                    break;
+                case QEvent::Resize:
+                    updateEdge(QRect(text_->pos(), static_cast<QResizeEvent*>(event)->oldSize()));
+                    updateEdge(text_->geometry());
+                    break;
+                case QEvent::Show:
+                case QEvent::Hide:
+                    updateEdge(text_->geometry());
+                    break;
+                default:
+                    break;
+            }
+            return false;
+        }
+        if (event->type() == QEvent::Paint && !text_->isHidden()) {
+            followLabel();
+            const qreal density = text_->devicePixelRatioF();
+            if (picture_->pixmap().isNull() || picture_->pixmap().devicePixelRatio() != density) {
+                QPixmap drawn((QSizeF(twin_.size()) * density).toSize());
+                drawn.setDevicePixelRatio(density);
+                drawn.fill(Qt::transparent);
+                twin_.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+                picture_->setPixmap(drawn);
+            }
+            const QRect source = edgeOf(twin_.rect());
+            QPainter painter(text_->parentWidget());
+            scene_.render(&painter, source.translated(text_->pos()), source, Qt::IgnoreAspectRatio);
+        }
+        return false;
+    }
+
+private:
+    // A change of text, font or colours repaints the label alone; the edge
+    // below and beside it is repainted after.
+    void followLabel() {
+        if (follow()) {
+            picture_->setPixmap(QPixmap());
+            QMetaObject::invokeMethod(
+                this, [this] { updateEdge(text_->geometry()); }, Qt::QueuedConnection);
+        }
+    }
+
+    // Takes what the label shows; true when something changed.
+    bool follow() {
+        bool changed = false;
+        if (twin_.text() != text_->text()) {
+            twin_.setText(text_->text());
+            changed = true;
+        }
+        if (twin_.alignment() != text_->alignment()) {
+            twin_.setAlignment(text_->alignment());
+            changed = true;
+        }
+        if (twin_.font() != text_->font()) {
+            twin_.setFont(text_->font());
+            changed = true;
+        }
+        if (twin_.palette() != text_->palette()) {
+            twin_.setPalette(text_->palette());
+            changed = true;
+        }
+        if (twin_.foregroundRole() != text_->foregroundRole()) {
+            twin_.setForegroundRole(text_->foregroundRole());
+            changed = true;
+        }
+        if (twin_.isEnabled() != text_->isEnabled()) {
+            twin_.setEnabled(text_->isEnabled());
+            changed = true;
+        }
+        if (twin_.size() != text_->size()) {
+            twin_.resize(text_->size());
+            changed = true;
+        }
+        return changed;
+    }
+
+    // The area the label at `area` covers with its edge.
+    QRect edgeOf(const QRect& area) const {
+        return picture_->graphicsEffect()->boundingRectFor(area).toAlignedRect();
+    }
+
+    // The label's area at `area` with its edge, in the parent.
+    void updateEdge(const QRect& area) {
+        if (QWidget* parent = text_->parentWidget()) parent->update(edgeOf(area));
+    }
+
+    QLabel* text_;
+    QLabel twin_;
+    QGraphicsScene scene_;
+    QGraphicsPixmapItem* picture_ = new QGraphicsPixmapItem;  // the scene's
+};
+
+}  // namespace
+
+void setWhiteText(QLabel* text) {
     QPalette palette = text->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     text->setPalette(palette);
-    auto* edge = new QGraphicsDropShadowEffect(text);
-    edge->setBlurRadius(0);
-    edge->setOffset(1, 1);
-    edge->setColor(QColor(0x40, 0x40, 0x40));
-    text->setGraphicsEffect(edge);
+    new WhiteTextEdge(text);
 }
 
 void setHint(QWidget* control, const QString& hint, bool asTooltip) {

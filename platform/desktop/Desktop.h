@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+class QLabel;
 class QWidget;
 
 namespace tavelin {
@@ -47,7 +48,7 @@ QColor buttonFaceColour();
 
 // White text on the desktop's face, as the main window's copyright line has:
 // a dark edge keeps it readable where the face is light.
-void setWhiteText(QWidget* text);
+void setWhiteText(QLabel* text);
 
 // A control's hint: it feeds the main window's status bar, and shows as a
 // tooltip when `asTooltip` is set. A control with a tooltip and no hint of its

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -252,6 +254,132 @@ private slots:
             strongestContrast(shown, copyright->geometry(), palette.color(QPalette::Button));
         QApplication::setPalette(QApplication::style()->standardPalette());
         QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+    }
+
+    // The copyright line's edge is a drop shadow one pixel to the lower right,
+    // drawn as the graphics effect draws it: the same pixels, also where the
+    // edge lies outside the label, and after the text or the colours change.
+    void whiteTextEdgeIsTheDropShadowsPixels_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("changedTo");
+        QTest::addColumn<QPalette::ColorRole>("faceRole");
+        const QString copyright = QStringLiteral("© Vestrum, Quarlen. Все права защищены.");
+        const QPalette light = QApplication::style()->standardPalette();
+        QTest::newRow("copyright, light") << light << copyright << QString() << QPalette::Window;
+        QTest::newRow("copyright, dark")
+            << darkPalette() << copyright << QString() << QPalette::Window;
+        // Descenders and the last glyph touch the label's bottom and right sides.
+        QTest::newRow("descenders")
+            << light << QStringLiteral("руфщy|") << QString() << QPalette::Window;
+        QTest::newRow("text changed")
+            << light << QStringLiteral("руфщy|") << QStringLiteral("Вы") << QPalette::Window;
+        // On a button face the label's text takes the button text's colour.
+        QTest::newRow("button face") << light << copyright << QString() << QPalette::Button;
+    }
+    void whiteTextEdgeIsTheDropShadowsPixels() {
+        QFETCH(QPalette, palette);
+        QFETCH(QString, text);
+        QFETCH(QString, changedTo);
+        QFETCH(QPalette::ColorRole, faceRole);
+        // The label lies in a part of the window, as the copyright line does.
+        struct Face {
+            QWidget window;
+            QWidget* part = new QWidget(&window);
+            QLabel* label = new QLabel(part);
+            // What the screen shows of the window.
+            QImage shown() const {
+                return window.screen()
+                    ->grabWindow(window.winId())
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32);
+            }
+        };
+        const auto makeFace = [&](bool asEffect) {
+            auto face = std::make_unique<Face>();
+            QPalette buttonFace = palette;
+            buttonFace.setColor(QPalette::Window, palette.color(QPalette::Button));
+            face->window.setPalette(buttonFace);
+            face->window.setBackgroundRole(faceRole);
+            face->window.setAutoFillBackground(true);
+            face->window.resize(320, 60);
+            face->part->setGeometry(4, 20, 316, 40);
+            QLabel* label = face->label;
+            label->setText(text);
+            label->setFont(windowFont(11, true));
+            label->move(10, 12);
+            label->adjustSize();
+            // The descenders' edge lies below the label.
+            label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            if (asEffect) {
+                QPalette white = label->palette();
+                white.setColor(QPalette::WindowText, Qt::white);
+                label->setPalette(white);
+                auto* edge = new QGraphicsDropShadowEffect(label);
+                edge->setBlurRadius(0);
+                edge->setOffset(1, 1);
+                edge->setColor(QColor(0x40, 0x40, 0x40));
+                label->setGraphicsEffect(edge);
+            } else {
+                setWhiteText(label);
+            }
+            face->window.show();
+            return face;
+        };
+        const auto differing = [](const QImage& drawn, const QImage& expected) {
+            if (drawn.size() != expected.size()) return -1;
+            int count = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x)
+                    count += drawn.pixel(x, y) != expected.pixel(x, y);
+            }
+            return count;
+        };
+        const auto effect = makeFace(true);
+        const auto ours = makeFace(false);
+        QVERIFY(QTest::qWaitForWindowExposed(&effect->window));
+        QVERIFY(QTest::qWaitForWindowExposed(&ours->window));
+        if (!changedTo.isEmpty()) {
+            effect->label->setText(changedTo);
+            ours->label->setText(changedTo);
+            QApplication::processEvents();
+        }
+        const QImage expected = effect->shown();
+        QTRY_COMPARE(differing(ours->shown(), expected), 0);
+        const QImage drawn = ours->shown();
+        // Both show: pixels lighter and darker than the face.
+        const int face = qGray(palette.color(QPalette::Button).rgb());
+        int lighter = 0, darker = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                lighter += qGray(drawn.pixel(x, y)) > face;
+                darker += qGray(drawn.pixel(x, y)) < face;
+            }
+        }
+        QVERIFY(darker > 0);
+        if (faceRole == QPalette::Window) QVERIFY(lighter > 0);
+    }
+
+    // The main window's first paint leaves the menus that were not opened
+    // unlaid out: they are measured when they open.
+    void firstPaintLeavesTheMenusUnmeasured() {
+        struct ResizeCount : QObject {
+            int resizes = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                resizes += event->type() == QEvent::Resize;
+                return false;
+            }
+        } count;
+        makeStore(dir_->filePath(QStringLiteral("spisok.mdb")), {});
+        windows_.main = std::make_unique<TForm1>();
+        const QList<QMenu*> menus = main().findChildren<QMenu*>();
+        QVERIFY(!menus.isEmpty());
+        for (QMenu* menu : menus) menu->installEventFilter(&count);
+        main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main()));
+        QApplication::processEvents();
+        for (QMenu* menu : menus) menu->removeEventFilter(&count);
+        QCOMPARE(count.resizes, 0);
     }
 
     // The garment menu stands after «&Виды выкроек» and leaves the window's
