@@ -43,6 +43,8 @@ const QPalette& paperPalette(std::optional<Background> background) {
 // it: a widget that fills its background counts as opaque, and the drawing and
 // the window under opaque labels are then painted span by span around each of
 // them (the drawing on the thread pool) rather than copied and filled whole.
+// Once the sheet's first frame is out the label counts as opaque, so that a
+// changed label is repainted alone, without the drawing under it.
 class PaperLabel : public QLabel {
 public:
     using QLabel::QLabel;
@@ -57,7 +59,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        if (fillsBackground_) QPainter(this).fillRect(rect(), palette().brush(backgroundRole()));
+        if (fillsBackground_) {
+            QPainter(this).fillRect(rect(), palette().brush(backgroundRole()));
+            if (!testAttribute(Qt::WA_OpaquePaintEvent)) {
+                QMetaObject::invokeMethod(
+                    this, [this] { setAttribute(Qt::WA_OpaquePaintEvent); }, Qt::QueuedConnection);
+            }
+        }
         QLabel::paintEvent(event);
     }
 
