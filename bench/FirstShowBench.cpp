@@ -30,8 +30,9 @@ namespace {
 
 using namespace tavelin;
 
-// Notes a window's first paint: the frame reaches the screen when the paint
-// that follows its exposure has been handled.
+// Notes a window's first frame. The window's own paint event comes before its
+// children are painted and the frame is handed to the window system; a call
+// queued from it runs once the whole frame has been put to the server.
 class PaintWatcher : public QObject {
 public:
     explicit PaintWatcher(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
@@ -43,12 +44,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched == window_) painted_ = true;
+        if (event->type() == QEvent::Paint && watched == window_ && !seen_) {
+            seen_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { painted_ = true; }, Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
     QWidget* window_;
+    bool seen_ = false;
     bool painted_ = false;
 };
 

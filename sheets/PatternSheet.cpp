@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
@@ -23,19 +24,54 @@ namespace {
 
 // Paper keeps its colours on every desktop palette: the text always, the
 // background where the label has one of its own (the window background lets
-// the drawing show through).
-void paintAsPaper(QWidget* widget, std::optional<Background> background) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, paperTextColour());
-    if (background && *background != Background::Window) {
-        palette.setColor(QPalette::Window, colourOf(*background));
-        widget->setAutoFillBackground(true);
+// the drawing show through). One palette for each, shared by every label of
+// every sheet; the roles it leaves unset follow the window.
+const QPalette& paperPalette(std::optional<Background> background) {
+    static std::map<std::optional<Background>, QPalette> palettes;
+    if (background == Background::Window) background.reset();
+    auto found = palettes.find(background);
+    if (found == palettes.end()) {
+        QPalette palette;
+        palette.setColor(QPalette::WindowText, paperTextColour());
+        if (background) palette.setColor(QPalette::Window, colourOf(*background));
+        found = palettes.emplace(background, palette).first;
     }
-    widget->setPalette(palette);
-    // Not the roles taken over from the window, whose face follows the desktop.
-    widget->setBackgroundRole(QPalette::Window);
-    widget->setForegroundRole(QPalette::WindowText);
+    return found->second;
 }
+
+// A label that paints its paper background itself instead of having Qt fill
+// it: a widget that fills its background counts as opaque, and the drawing and
+// the window under opaque labels are then painted span by span around each of
+// them (the drawing on the thread pool) rather than copied and filled whole.
+// Once the sheet's first frame is out the label counts as opaque, so that a
+// changed label is repainted alone, without the drawing under it.
+class PaperLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void paintAsPaper(std::optional<Background> background) {
+        setPalette(paperPalette(background));
+        fillsBackground_ = background && *background != Background::Window;
+        // Not the roles taken over from the window, whose face follows the desktop.
+        setBackgroundRole(QPalette::Window);
+        setForegroundRole(QPalette::WindowText);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (fillsBackground_) {
+            QPainter(this).fillRect(rect(), palette().brush(backgroundRole()));
+            if (!testAttribute(Qt::WA_OpaquePaintEvent)) {
+                QMetaObject::invokeMethod(
+                    this, [this] { setAttribute(Qt::WA_OpaquePaintEvent); }, Qt::QueuedConnection);
+            }
+        }
+        QLabel::paintEvent(event);
+    }
+
+private:
+    bool fillsBackground_ = false;
+};
 
 // A sheet is a top-level window of its own; a plain widget would be announced
 // as a filler.
@@ -130,11 +166,11 @@ void PatternSheet::buildPictures() {
 
 void PatternSheet::buildLabels() {
     for (const DimensionLabelDescription& description : description_.labels) {
-        auto* label = new QLabel(this);
+        auto* label = new PaperLabel(this);
         label->setObjectName(toQString(description.name));
         label->setTextFormat(Qt::PlainText);
         label->move(description.position);
-        paintAsPaper(label, description.background);
+        label->paintAsPaper(description.background);
         // A screen reader says the value with what it measures.
         label->setAccessibleDescription(toQString(description.measuresInRussian));
         fitToText(label);
@@ -144,7 +180,7 @@ void PatternSheet::buildLabels() {
 
 void PatternSheet::buildNotes() {
     for (const NoteDescription& note : description_.notes) {
-        auto* label = new QLabel(toQString(note.text), this);
+        auto* label = new PaperLabel(toQString(note.text), this);
         label->setObjectName(toQString(note.name));
         label->setTextFormat(Qt::PlainText);
         label->setFont(windowFont(note.fontPixels, note.bold));
@@ -161,15 +197,16 @@ void PatternSheet::buildNotes() {
             label->setGeometry(note.area);
             // The window's font is drawn by a wider stand-in here: a one-line note keeps its
             // place and grows to its text rather than losing its last letters.
-            const int missing = label->sizeHint().width() - note.area.width();
-            if (!label->wordWrap() && missing > 0) {
+            const int missing =
+                label->wordWrap() ? 0 : label->sizeHint().width() - note.area.width();
+            if (missing > 0) {
                 const int left = note.centred ? missing / 2 : 0;
                 label->setGeometry(note.area.adjusted(-left, 0, missing - left, 0));
             }
         }
         // A caption on the window's own face follows the desktop, like the window.
         if (note.background || liesOnDrawing(label->geometry())) {
-            paintAsPaper(label, note.background);
+            label->paintAsPaper(note.background);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRegion>
+#include <QRegularExpression>
 #include <QStyle>
 #include <algorithm>
 #include <cstdlib>
@@ -103,6 +104,42 @@ int differingPixels(const QImage& one, const QImage& other, const QRegion& regio
     return differing;
 }
 
+// What a window shows at its first paint: each visible child, by class and
+// name, and whether each picture has its drawing.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget* window) : window_(window) { window->installEventFilter(this); }
+
+    static QStringList shownIn(const QWidget* window) {
+        QStringList shown;
+        for (const QWidget* child : window->findChildren<QWidget*>()) {
+            if (!child->isVisible()) continue;
+            const auto* picture = qobject_cast<const QLabel*>(child);
+            const bool drawn = picture && !picture->pixmap().isNull();
+            shown << QStringLiteral("%1 %2%3").arg(QLatin1String(child->metaObject()->className()),
+                                                   child->objectName(),
+                                                   drawn ? QStringLiteral(" drawn") : QString());
+        }
+        shown.sort();
+        return shown;
+    }
+
+    bool seen = false;
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint && !seen) {
+            seen = true;
+            shown = shownIn(window_);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
 }  // namespace
 
 // The sheets as a Linux desktop shows them: under its palette.
@@ -139,6 +176,32 @@ private slots:
         QCOMPARE(differingPixels(lightImage, darkImage, paper), 0);
         QVERIFY(!paper.contains(QPoint(1, 1)));
         QCOMPARE(darkImage.pixelColor(1, 1), darkFace);
+    }
+
+    // A sheet makes its contents when it is first shown, and its first frame
+    // already shows all of them, the drawings drawn: nothing comes a frame late.
+    void firstFrameShowsTheWholeSheet_data() { drawingsLookTheSameUnderADarkPalette_data(); }
+    void firstFrameShowsTheWholeSheet() {
+        QFETCH(const SheetDescription*, sheet);
+        const MeasurementValues nobody;
+        PatternSheet window(*sheet, nobody);
+        QVERIFY(window.findChildren<QLabel*>().isEmpty());
+        const FirstPaint first(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(first.seen);
+        QCoreApplication::processEvents();
+        const QStringList settled = FirstPaint::shownIn(&window);
+        QCOMPARE(first.shown, settled);
+        const auto count = [&](const char* className) {
+            return settled.filter(QRegularExpression(QStringLiteral("^%1 ").arg(className))).size();
+        };
+        QCOMPARE(count("QLabel"), qsizetype(sheet->pictures.size() + sheet->labels.size() +
+                                            sheet->notes.size() + 2));
+        QCOMPARE(count("QPushButton"),
+                 qsizetype(1 + bool(sheet->show) + bool(sheet->reset) + bool(sheet->photo)));
+        QCOMPARE(settled.filter(QStringLiteral(" drawn")).size(),
+                 qsizetype(sheet->pictures.size()));
     }
 
     // A screen reader meets each sheet as a window of its own, and hears each

@@ -126,6 +126,10 @@ private slots:
         const QImage painted = shown->grab().toImage();
         QVERIFY(!painted.isNull());
         QCOMPARE(painted.pixelColor(0, painted.height() - 1).name(), colourOf(background).name());
+        // And so on the window, over the drawing.
+        const QImage onWindow = window.grab().toImage();
+        QCOMPARE(onWindow.pixelColor(position + QPoint(0, shown->height() - 1)).name(),
+                 colourOf(background).name());
     }
 
     // The texts the sheet shows are those of the tables' formulas.
