@@ -16,6 +16,8 @@ struct ClothChoice {
     bool folded = false;  // folded in half along its length, two layers cut at once
     int garments = 1;
     bool thorough = false;  // searched about ten times longer, never to a longer layout
+
+    auto operator<=>(const ClothChoice&) const = default;
 };
 
 // One piece of the layout as it lies on the strip the cutter lays out: the
