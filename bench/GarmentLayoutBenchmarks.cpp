@@ -166,10 +166,11 @@ double leastLength(const ClothLayout& layout) {
     return least;
 }
 
-void LayOutGarment(benchmark::State& state, const SheetDescription* sheet, double width) {
+void LayOutGarment(benchmark::State& state, const SheetDescription* sheet, double width,
+                   bool thorough) {
     const std::vector<Piece> pieces =
         buildPieces(*sheet, pieceInputs(*sheet, firstSamplePerson(), {".", ","}));
-    const ClothChoice choice{width, 1.5, false, false, 1};
+    const ClothChoice choice{width, 1.5, false, false, 1, thorough};
     ClothLayout layout;
     for (auto _ : state) {
         layout = layOutOnCloth(pieces, choice);
@@ -195,9 +196,15 @@ void registerGarmentLayoutBenchmarks() {
         for (const double width : clothWidths) {
             const std::string name =
                 "LayOutGarment/" + std::string(sheet->className) + "/" + std::to_string(int(width));
-            benchmark::RegisterBenchmark(name.c_str(), LayOutGarment, sheet, width)
+            benchmark::RegisterBenchmark(name.c_str(), LayOutGarment, sheet, width, false)
                 ->Unit(benchmark::kMillisecond);
         }
+        // A second or so each: three single runs, whatever the repetitions asked.
+        const std::string better = "BetterGarmentLayout/" + std::string(sheet->className) + "/150";
+        benchmark::RegisterBenchmark(better.c_str(), LayOutGarment, sheet, 150.0, true)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(3);
     }
 }
 

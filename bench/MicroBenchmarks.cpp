@@ -182,7 +182,8 @@ void summariseNesting(Summary& summary) {
 
 // Every garment at every width: the slowest layout; per garment its length
 // against a shelf packing (the worst of the widths) and the cloth it uses at
-// 150 cm, each beside the least any layout of its pieces can reach.
+// 150 cm, each beside the least any layout of its pieces can reach, and the
+// cloth used beside what the better search reaches.
 void summariseGarmentLayouts(Summary& summary) {
     const char* const straightCut[] = {"TShens2", "Trubah", "Tkamiz", "TKotta2", "TSurco2"};
     const char* const widths[] = {"90", "110", "150"};
@@ -235,6 +236,9 @@ void summariseGarmentLayouts(Summary& summary) {
         summary.row("Length against a shelf packing, " + garment + ", worst of 90/110/150 cm",
                     measured, "≤ 0.85 ×, ≥ least possible", worst <= 0.85 && aboveLeast);
     }
+    // The better search: its slowest garment, and those it laid out longer.
+    std::string slowestBetter, longerBetter;
+    double slowestBetterSeconds = 0;
     for (const std::string& garment : garments) {
         const std::string name = "LayOutGarment/" + garment + "/150";
         if (!summary.has(name) || summary[name].counters.at("notes") > 0) continue;
@@ -242,8 +246,20 @@ void summariseGarmentLayouts(Summary& summary) {
         const double used = counter.at("used");
         // Used at most: the pieces' area on the least possible length.
         const double most = counter.at("bound") / counter.at("least");
-        std::string measured = format("%.1f %% (%.1f cm), at most %.1f %%", used * 100,
-                                      counter.at("length"), most * 100);
+        std::string measured = format("%.1f %% (%.1f cm)", used * 100, counter.at("length"));
+        const std::string better = "BetterGarmentLayout/" + garment + "/150";
+        if (summary.has(better)) {
+            const auto& thorough = summary[better].counters;
+            measured += format(", better %.1f %% (%.1f cm, %.0f ms)", thorough.at("used") * 100,
+                               thorough.at("length"), summary[better].seconds * 1e3);
+            if (thorough.at("length") > counter.at("length"))
+                longerBetter += (longerBetter.empty() ? "" : ", ") + garment;
+            if (summary[better].seconds > slowestBetterSeconds) {
+                slowestBetter = garment;
+                slowestBetterSeconds = summary[better].seconds;
+            }
+        }
+        measured += format(", at most %.1f %%", most * 100);
         const bool target = std::find(std::begin(straightCut), std::end(straightCut), garment) !=
                             std::end(straightCut);
         if (!target) {
@@ -252,6 +268,13 @@ void summariseGarmentLayouts(Summary& summary) {
         }
         if (most < 0.8) measured += " (cannot hold)";
         summary.row("Cloth used at 150 cm, " + garment, measured, "≥ 80 %", used >= 0.8);
+    }
+    if (!slowestBetter.empty()) {
+        summary.row("Better cutting layout of a garment at 150 cm, slowest",
+                    format("%.0f ms (%s)", slowestBetterSeconds * 1e3, slowestBetter.c_str()));
+        summary.row("Better cutting layout at 150 cm against the default",
+                    longerBetter.empty() ? "never longer" : "longer for " + longerBetter,
+                    "never longer", longerBetter.empty());
     }
 }
 

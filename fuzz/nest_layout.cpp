@@ -90,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.width = 1 + data[0] % 200;
     request.gap = (data[1] % 20) / 10.0;
     request.searches = 2;
+    request.effort = 1 + data[1] / 128;  // half the inputs also search a second walk
     std::size_t at = 2;
     while (at + 2 <= size && request.items.size() < 5) {
         const std::uint8_t head = data[at++];

@@ -42,6 +42,8 @@ constexpr double searchBudget = 2.5e5;
 constexpr int mostBudgetedSearches = 5000;
 // …or until this many layouts in a row found nothing shorter.
 constexpr int budgetedPatience = 400;
+// A hundred times the default search: minutes for a garment.
+constexpr int largestEffort = 100;
 // Far beyond any order of garments, and still laid out in minutes.
 constexpr long long largestPieceCount = 5000;
 
@@ -390,6 +392,11 @@ void validate(const NestRequest& request) {
         throw std::invalid_argument("the width must be a positive number of centimetres");
     if (!finite(request.gap) || request.gap < 0)
         throw std::invalid_argument("the gap must not be negative");
+    if (request.effort < 1 || request.effort > largestEffort)
+        throw std::invalid_argument("the effort must be a whole number from 1 to " +
+                                    std::to_string(largestEffort));
+    if (request.searches > std::numeric_limits<int>::max() / request.effort)
+        throw std::invalid_argument("too many searches for the effort");
     long long pieces = 0;
     for (const NestItem& item : request.items) {
         const std::string which = "item '" + item.name + "': ";
@@ -420,9 +427,11 @@ public:
         makeShapes();
     }
 
-    NestResult run() {
+    // One walk of the search, its random changes drawn from `seed`.
+    NestResult run(unsigned seed) {
         NestResult result;
         result.tooWide = tooWide_;
+        corners_ = 0;
         std::vector<std::size_t> order(copies_.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
         const bool budgeted = request_.searches <= 0;
@@ -433,7 +442,7 @@ public:
         // first order no single change improves.
         std::optional<Layout> best, current;
         Plan currentPlan;
-        std::mt19937 random(1);
+        std::mt19937 random(seed);
         int lastBetter = 0;
         // How far the search has gone, 0–1: the share of its layouts or of its work.
         const auto gone = [&](int search) {
@@ -838,9 +847,27 @@ double signedArea(const Outline& outline) {
     return twice / 2;
 }
 
+// A longer search is the default walk and then more walks of their own random
+// changes, the no-fit polygons shared; a later walk's layout is kept only when
+// shorter, so that it never lays out longer than the default.
 NestResult nest(const NestRequest& request, const NestControl& control) {
     validate(request);
-    return Nester(request, control).run();
+    int walk = 0;
+    NestControl each{control.cancel, {}};
+    if (control.progress) {
+        each.progress = [&](int done, int total) {
+            control.progress(walk * total + done, request.effort * total);
+        };
+    }
+    Nester nester(request, each);
+    NestResult best = nester.run(1);
+    for (walk = 1; walk < request.effort && !best.cancelled; ++walk) {
+        NestResult other = nester.run(1 + walk);
+        const bool cancelled = other.cancelled;
+        if (!other.placements.empty() && other.length < best.length) best = std::move(other);
+        best.cancelled = cancelled;
+    }
+    return best;
 }
 
 }  // namespace tavelin::nesting

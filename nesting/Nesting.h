@@ -45,7 +45,13 @@ struct NestRequest {
     // the time grows with it, the result stays the same for the same input.
     // None: as many as a fixed amount of work allows, more for fewer pieces.
     int searches = 0;
+    // How many times that work (or that many orders) to search, 1–100: more
+    // searches longer and never gives a longer layout than 1.
+    int effort = 1;
 };
+
+// The effort of a search for a better layout than the default one.
+inline constexpr int thoroughEffort = 10;
 
 // A copy as laid: its item's outline mirrored (x → −x) when `mirrored`, then
 // turned by `rotation` degrees about the origin, then moved by `translation`.
@@ -74,8 +80,8 @@ struct NestResult {
 
 // A worker thread's link to whoever waits: `cancel` is read between pieces;
 // `progress` hears after each finished layout how far the search is (done of
-// total: layouts when their number is given, else thousandths of its work), on
-// the thread that runs nest().
+// total: layouts when their number is given, else thousandths of its work,
+// times the effort), on the thread that runs nest().
 struct NestControl {
     const std::atomic<bool>* cancel = nullptr;
     std::function<void(int done, int total)> progress;

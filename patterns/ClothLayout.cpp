@@ -298,6 +298,7 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
     // cloth's fold, the others nested round them.
     nesting::NestRequest request;
     request.width = layout.stripWidth;
+    request.effort = choice.thorough ? nesting::thoroughEffort : 1;
     std::vector<const Piece*> itemPieces;
     std::vector<std::optional<FoldPiece>> onFold;  // per item, the piece as it lies on the fold
     for (const Piece& piece : pieced) {
@@ -397,17 +398,19 @@ ClothLayout layOutGarment(const SheetDescription& sheet, const PieceInputs& inpu
     }
     if (!count) return layOutOnCloth(buildPieces(sheet, inputs), choice, control);
 
+    // Searched thoroughly, each count is laid out by the default search too:
+    // the thorough choice starts from the default's.
     struct Candidate {
         double value = 0;
         std::vector<Piece> pieces;
-        std::optional<ClothLayout> layout;
+        std::optional<ClothLayout> quick, thorough;
     };
     std::vector<Candidate> candidates;
     for (double value = std::ceil(count->minimum); value <= count->maximum; ++value) {
         PieceInputs tried = inputs;
         tried.parameters[std::string(count->name)] = value;
         try {
-            candidates.push_back({value, buildPieces(sheet, tried), std::nullopt});
+            candidates.push_back({value, buildPieces(sheet, tried), std::nullopt, std::nullopt});
         } catch (const PieceFailure&) {
             // too many or too few for these measurements
         }
@@ -436,16 +439,25 @@ ClothLayout layOutGarment(const SheetDescription& sheet, const PieceInputs& inpu
         reported = now;
         control.progress(reported, choiceProgressSteps);
     };
+    ClothChoice quickly = choice;
+    quickly.thorough = false;
+    // The default search's share of a count's work.
+    const double quickShare = choice.thorough ? 1.0 / (1 + nesting::thoroughEffort) : 1.0;
     std::atomic<std::size_t> next{0};
     std::exception_ptr failure;
     const auto work = [&] {
         for (std::size_t index; !cancelled() && (index = next++) < candidates.size();) {
-            nesting::NestControl part{control.cancel, {}};
-            part.progress = [&, index](int done, int total) {
-                advance(index, double(done) / std::max(1, total));
+            const auto layOut = [&](const ClothChoice& how, double from, double share) {
+                nesting::NestControl part{control.cancel, {}};
+                part.progress = [&, index, from, share](int done, int total) {
+                    advance(index, from + share * double(done) / std::max(1, total));
+                };
+                return layOutOnCloth(candidates[index].pieces, how, part);
             };
             try {
-                candidates[index].layout = layOutOnCloth(candidates[index].pieces, choice, part);
+                candidates[index].quick = layOut(quickly, 0, quickShare);
+                if (choice.thorough && !cancelled())
+                    candidates[index].thorough = layOut(choice, quickShare, 1 - quickShare);
             } catch (...) {
                 const std::lock_guard<std::mutex> lock(reporting);
                 if (!failure) failure = std::current_exception();
@@ -462,35 +474,58 @@ ClothLayout layOutGarment(const SheetDescription& sheet, const PieceInputs& inpu
     for (std::thread& helper : helpers) helper.join();
     if (failure) std::rethrow_exception(failure);
 
-    // Fewer pieces too wide first, then shorter; of equally short ones, the
-    // fewest pieces. Cancelled, the best layout finished so far; one cancelled
-    // before its first was finished has nothing to show.
-    const Candidate* best = nullptr;
-    for (const Candidate& candidate : candidates) {
-        if (!candidate.layout || (candidate.layout->cancelled && candidate.layout->pieces.empty()))
-            continue;
-        const ClothLayout& layout = *candidate.layout;
-        if (!best || (layout.piecesTooWide != best->layout->piecesTooWide
-                          ? layout.piecesTooWide < best->layout->piecesTooWide
-                          : layout.length < best->layout->length - 0.5))
-            best = &candidate;
+    // A layout to choose from; none when cancelled before its first was finished.
+    const auto finished = [](const std::optional<ClothLayout>& layout) -> const ClothLayout* {
+        return layout && !(layout->cancelled && layout->pieces.empty()) ? &*layout : nullptr;
+    };
+    // The thorough layout, unless cut short to a longer one than the default's.
+    const auto shortest = [&](const Candidate& candidate) {
+        const ClothLayout* quick = finished(candidate.quick);
+        const ClothLayout* thorough = finished(candidate.thorough);
+        return !quick || (thorough && thorough->length <= quick->length) ? thorough : quick;
+    };
+    // Fewer pieces too wide first, then shorter; of two within 5 mm the one
+    // taken first: the fewest pieces, or the default search's choice.
+    struct Chosen {
+        const Candidate* candidate = nullptr;
+        const ClothLayout* layout = nullptr;
+    };
+    const auto choose = [&](auto layoutOf, Chosen best) {
+        for (const Candidate& candidate : candidates) {
+            const ClothLayout* layout = layoutOf(candidate);
+            if (!layout) continue;
+            if (!best.layout || (layout->piecesTooWide != best.layout->piecesTooWide
+                                     ? layout->piecesTooWide < best.layout->piecesTooWide
+                                     : layout->length < best.layout->length - 0.5))
+                best = {&candidate, layout};
+        }
+        return best;
+    };
+    Chosen best = choose([&](const Candidate& candidate) { return finished(candidate.quick); }, {});
+    if (choice.thorough) {
+        if (best.candidate) best.layout = shortest(*best.candidate);
+        best = choose(shortest, best);
     }
     // Cancelled after the last count was laid out, nothing was cut short.
     const bool interrupted =
-        std::any_of(candidates.begin(), candidates.end(), [](const Candidate& candidate) {
-            return !candidate.layout || candidate.layout->cancelled;
+        std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& candidate) {
+            const std::optional<ClothLayout>& last =
+                choice.thorough ? candidate.thorough : candidate.quick;
+            return !last || last->cancelled;
         });
-    if (!best) {
+    if (!best.layout) {
         ClothLayout nothing;
         nothing.choice = choice;
         nothing.cancelled = true;
         return nothing;
     }
-    ClothLayout chosen = *best->layout;
+    ClothLayout chosen = *best.layout;
+    chosen.choice = choice;
     chosen.cancelled = interrupted;
-    chosen.notes.insert(chosen.notes.begin(),
-                        QStringLiteral("%1: %2 — при этом числе раскрой на этой ткани короче всего")
-                            .arg(toQString(count->title), QLocale().toString(best->value)));
+    chosen.notes.insert(
+        chosen.notes.begin(),
+        QStringLiteral("%1: %2 — при этом числе раскрой на этой ткани короче всего")
+            .arg(toQString(count->title), QLocale().toString(best.candidate->value)));
     return chosen;
 }
 

@@ -15,6 +15,9 @@ struct ClothChoice {
     bool nap = false;     // a nap or one-way pattern: no piece is turned end over end
     bool folded = false;  // folded in half along its length, two layers cut at once
     int garments = 1;
+    bool thorough = false;  // searched about ten times longer, never to a longer layout
+
+    auto operator<=>(const ClothChoice&) const = default;
 };
 
 // One piece of the layout as it lies on the strip the cutter lays out: the
@@ -56,8 +59,9 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
 // parameter decides how many pieces are cut (a cloak's gores) and the inputs
 // leave it open, it takes the value that gives the shortest layout in which
 // every piece fits the cloth, the values laid out side by side on the
-// machine's cores. One progress runs over all of them (`control.progress` is
-// then told on any of those threads, one at a time); cancelled, it gives the
+// machine's cores; searched thoroughly, it starts from the value the default
+// search chooses, so that its layout is never longer. One progress runs over all of them
+// (`control.progress` is then told on any of those threads, one at a time); cancelled, it gives the
 // best layout finished so far.
 // Throws PieceFailure when the pieces cannot be drawn.
 ClothLayout layOutGarment(const SheetDescription& sheet, const PieceInputs& inputs,

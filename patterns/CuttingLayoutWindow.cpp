@@ -71,7 +71,8 @@ CuttingLayoutWindow::CuttingLayoutWindow(const SheetDescription& sheet,
       width_(new QComboBox),
       seam_(new QDoubleSpinBox),
       nap_(new QCheckBox(QStringLiteral("&Ворс или направленный рисунок"))),
-      folded_(new QCheckBox(QStringLiteral("Ткань сложена &вдвое по долевой"))),
+      folded_(new QCheckBox(QStringLiteral("Ткань &сложена вдвое по долевой"))),
+      thorough_(new QCheckBox(QStringLiteral("Искать &лучшую раскладку (дольше)"))),
       garments_(new QSpinBox),
       summary_(new QLabel),
       notes_(new QLabel),
@@ -95,6 +96,10 @@ CuttingLayoutWindow::CuttingLayoutWindow(const SheetDescription& sheet,
     seam_->setValue(1.5);
     seam_->setSuffix(QStringLiteral(" см"));
     garments_->setRange(1, 20);
+    thorough_->setAccessibleDescription(
+        QStringLiteral("Раскладка ищется примерно в десять раз дольше и никогда не выходит "
+                       "длиннее обычной"));
+    thorough_->setToolTip(thorough_->accessibleDescription());
 
     auto* form = new QFormLayout;
     auto addRow = [&](const QString& text, QWidget* field) {
@@ -107,6 +112,7 @@ CuttingLayoutWindow::CuttingLayoutWindow(const SheetDescription& sheet,
     form->addRow(nap_);
     form->addRow(folded_);
     addRow(QStringLiteral("&Изделий:"), garments_);
+    form->addRow(thorough_);
 
     auto* svg = new QPushButton(QStringLiteral("Сохранить &SVG…"));
     auto* pdf = new QPushButton(QStringLiteral("Сохранить P&DF…"));
@@ -161,6 +167,7 @@ CuttingLayoutWindow::CuttingLayoutWindow(const SheetDescription& sheet,
     connect(seam_, &QDoubleSpinBox::valueChanged, this, [this] { layOutAgain(); });
     connect(nap_, &QCheckBox::toggled, this, [this] { layOutAgain(); });
     connect(folded_, &QCheckBox::toggled, this, [this] { layOutAgain(); });
+    connect(thorough_, &QCheckBox::toggled, this, [this] { layOutAgain(); });
     connect(garments_, &QSpinBox::valueChanged, this, [this] { layOutAgain(); });
     auto ask = [this](const QString& caption, const QString& suffix) {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -194,12 +201,14 @@ ClothChoice CuttingLayoutWindow::choice() const {
     choice.nap = nap_->isChecked();
     choice.folded = folded_->isChecked();
     choice.garments = garments_->value();
+    choice.thorough = thorough_->isChecked();
     return choice;
 }
 
 void CuttingLayoutWindow::refresh() {
     failure_.clear();
     inputs_.reset();
+    finished_.clear();
     try {
         PieceInputs inputs = pieceInputs(sheet_, measurements_, regionalNotation());
         buildPieces(sheet_, inputs);  // drawable at all, before laying out
@@ -227,6 +236,10 @@ void CuttingLayoutWindow::layOutAgain() {
         // The running layout is for choices that no longer hold.
         restart_ = true;
         cancel();
+        return;
+    }
+    if (const auto known = finished_.find(wanted); known != finished_.end()) {
+        present(known->second);
         return;
     }
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
@@ -268,6 +281,11 @@ void CuttingLayoutWindow::finished() {
         return;
     }
     const ClothLayout layout = watcher_.result();
+    if (!layout.cancelled) finished_[layout.choice] = layout;
+    present(layout);
+}
+
+void CuttingLayoutWindow::present(const ClothLayout& layout) {
     showLayout(layout);
     summary_->setText(clothSummaryLines(layout).join(QLatin1Char('\n')));
     QStringList notes;

@@ -3,6 +3,7 @@
 #include <QFutureWatcher>
 #include <QWidget>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,7 @@ private:
 // «Раскрой на ткани»: the garment's pieces laid out on cloth of the width the
 // user buys, and how much of it to buy. The layout runs on a worker thread;
 // each change of a choice starts it again, and a long one can be cancelled.
+// A choice laid out before for the same measurements is shown again at once.
 class CuttingLayoutWindow : public QWidget {
     Q_OBJECT
 
@@ -60,6 +62,7 @@ public:
     QComboBox* widthBox() const { return width_; }
     QCheckBox* napBox() const { return nap_; }
     QCheckBox* foldedBox() const { return folded_; }
+    QCheckBox* thoroughBox() const { return thorough_; }
     QSpinBox* garmentsBox() const { return garments_; }
     QString summary() const;
     QString notes() const;
@@ -80,6 +83,7 @@ protected:
 private:
     void layOutAgain();
     void finished();
+    void present(const ClothLayout& layout);
     void showLayout(const ClothLayout& layout);
     void cancel();
     QString title() const;
@@ -92,6 +96,7 @@ private:
     QDoubleSpinBox* seam_;
     QCheckBox* nap_;
     QCheckBox* folded_;
+    QCheckBox* thorough_;
     QSpinBox* garments_;
     QLabel* summary_;
     QLabel* notes_;
@@ -104,6 +109,7 @@ private:
     QFutureWatcher<ClothLayout> watcher_;
     std::shared_ptr<std::atomic<bool>> cancelled_;
     bool restart_ = false;
+    std::map<ClothChoice, ClothLayout> finished_;  // whole layouts for the measurements as they are
 };
 
 }  // namespace tavelin

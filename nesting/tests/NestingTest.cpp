@@ -173,6 +173,24 @@ void checkLayout(const NestRequest& request, const NestResult& result) {
     }
 }
 
+bool samePlacements(const NestResult& a, const NestResult& b) {
+    if (a.length != b.length || a.placements.size() != b.placements.size()) return false;
+    for (std::size_t i = 0; i < a.placements.size(); ++i) {
+        const Placement& p = a.placements[i];
+        const Placement& q = b.placements[i];
+        if (p.item != q.item || p.copy != q.copy || p.rotation != q.rotation ||
+            p.mirrored != q.mirrored || p.translation.x != q.translation.x ||
+            p.translation.y != q.translation.y)
+            return false;
+    }
+    return true;
+}
+
+NestRequest withEffort(NestRequest request, int effort) {
+    request.effort = effort;
+    return request;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(NestRequest)
@@ -188,6 +206,7 @@ private slots:
     void piecesAtTheLeftEdgeTouchIt_data();
     void piecesAtTheLeftEdgeTouchIt();
     void tooWidePieceIsReported();
+    void sameInputSameLayout_data();
     void sameInputSameLayout();
     void cancelKeepsTheBestFinishedLayout();
     void cancelFromAnotherThread();
@@ -196,6 +215,12 @@ private slots:
     void searchEndsAtTheShortestPossible();
     void refusesWhatCannotBeLaidOut_data();
     void refusesWhatCannotBeLaidOut();
+    void aLongerSearchIsNeverLonger_data();
+    void aLongerSearchIsNeverLonger();
+    void aLongerSearchFindsShorterLayouts();
+    void aLongerSearchReportsItsWorkOnce_data();
+    void aLongerSearchReportsItsWorkOnce();
+    void aCancelledLongerSearchKeepsTheDefaultsLayout();
 };
 
 void NestingTest::obeysEveryRule_data() {
@@ -350,21 +375,19 @@ void NestingTest::tooWidePieceIsReported() {
     QCOMPARE(nothing.length, 0.0);
 }
 
+void NestingTest::sameInputSameLayout_data() {
+    QTest::addColumn<int>("effort");
+    QTest::newRow("default search") << 1;
+    QTest::newRow("longer search") << thoroughEffort;
+}
+
 void NestingTest::sameInputSameLayout() {
-    const NestRequest request{110, 0.2, garment()};
+    QFETCH(int, effort);
+    NestRequest request{110, 0.2, garment()};
+    request.effort = effort;
     const NestResult first = nest(request);
     const NestResult second = nest(request);
-    QCOMPARE(first.length, second.length);
-    QCOMPARE(first.placements.size(), second.placements.size());
-    for (std::size_t i = 0; i < first.placements.size(); ++i) {
-        const Placement& a = first.placements[i];
-        const Placement& b = second.placements[i];
-        QCOMPARE(a.item, b.item);
-        QCOMPARE(a.copy, b.copy);
-        QCOMPARE(a.rotation, b.rotation);
-        QCOMPARE(a.translation.x, b.translation.x);
-        QCOMPARE(a.translation.y, b.translation.y);
-    }
+    QVERIFY(samePlacements(first, second));
 }
 
 void NestingTest::cancelKeepsTheBestFinishedLayout() {
@@ -475,11 +498,114 @@ void NestingTest::refusesWhatCannotBeLaidOut_data() {
         << NestRequest{100, 0, {item("x", rectangle(1, 1), 1, std::vector<double>(361, 0))}};
     QTest::newRow("corner far away")
         << NestRequest{100, 0, {item("x", {{0, 0}, {1e300, 0}, {0, 1}}, 1)}};
+    QTest::newRow("no effort") << withEffort(NestRequest{100, 0, {square}}, 0);
+    QTest::newRow("effort beyond a hundred") << withEffort(NestRequest{100, 0, {square}}, 101);
+    QTest::newRow("more searches than can be counted")
+        << withEffort(NestRequest{100, 0, {square}, 1 << 30}, 2);
 }
 
 void NestingTest::refusesWhatCannotBeLaidOut() {
     QFETCH(NestRequest, request);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, nest(request));
+}
+
+// A longer search keeps the default search's layout unless it finds a shorter
+// one: never longer, and the same layout when not shorter.
+void NestingTest::aLongerSearchIsNeverLonger_data() {
+    QTest::addColumn<NestRequest>("request");
+    QTest::newRow("garment at 60 cm") << NestRequest{60, 0.5, garment()};
+    QTest::newRow("garment at 90 cm") << NestRequest{90, 0, garment()};
+    QTest::newRow("garment at 110 cm, 5 mm apart") << NestRequest{110, 0.5, garment()};
+    QTest::newRow("garment at 150 cm") << NestRequest{150, 0, garment()};
+    QTest::newRow("garment at 140 cm, twenty orders") << NestRequest{140, 0.5, garment(), 20};
+    QTest::newRow("L shapes in four turns")
+        << NestRequest{60, 0, {item("уголок", lShape(30, 40, 8), 10, {0, 90, 180, 270})}};
+    QTest::newRow("mirrored sleeves and gores, with a nap")
+        << NestRequest{70,
+                       1,
+                       {item("рукав", rightTrapeze(40, 15, 50), 5, {0}, true),
+                        item("клин", triangle(20, 80), 6, {0})}};
+}
+
+void NestingTest::aLongerSearchIsNeverLonger() {
+    QFETCH(NestRequest, request);
+    const NestResult quick = nest(request);
+    const NestResult longer = nest(withEffort(request, thoroughEffort));
+    checkLayout(request, longer);
+    QVERIFY(!longer.cancelled);
+    QVERIFY2(
+        longer.length <= quick.length,
+        qPrintable(QStringLiteral("%1 cm against %2 cm").arg(longer.length).arg(quick.length)));
+    if (longer.length == quick.length) QVERIFY(samePlacements(longer, quick));
+}
+
+// Over several cloths the longer search finds shorter layouts, not only the same.
+void NestingTest::aLongerSearchFindsShorterLayouts() {
+    double quick = 0, longer = 0;
+    int shorter = 0;
+    for (const double width : {90.0, 110.0, 150.0}) {
+        const NestRequest request{width, 0, garment()};
+        const double a = nest(request).length;
+        const double b = nest(withEffort(request, thoroughEffort)).length;
+        quick += a;
+        longer += b;
+        shorter += b < a;
+    }
+    QVERIFY2(shorter > 0 && longer < quick,
+             qPrintable(QStringLiteral("%1 cm against %2 cm").arg(longer).arg(quick)));
+}
+
+// Its progress is one over all its walks, never back, to the end; with a
+// number of orders it lays out that many times the effort.
+void NestingTest::aLongerSearchReportsItsWorkOnce_data() {
+    QTest::addColumn<int>("searches");
+    QTest::addColumn<int>("effort");
+    QTest::newRow("budgeted, three times") << 0 << 3;
+    QTest::newRow("budgeted, the longer search") << 0 << thoroughEffort;
+    QTest::newRow("twenty orders, three times") << 20 << 3;
+}
+
+void NestingTest::aLongerSearchReportsItsWorkOnce() {
+    QFETCH(int, searches);
+    QFETCH(int, effort);
+    NestRequest request{150, 0.5, garment(), searches};
+    request.effort = effort;
+    std::vector<std::pair<int, int>> heard;
+    const NestResult result = nest(request, NestControl{nullptr, [&](int done, int total) {
+                                                            heard.push_back({done, total});
+                                                        }});
+    checkLayout(request, result);
+    QVERIFY(!heard.empty());
+    const int total = (searches > 0 ? searches : 1000) * effort;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        QCOMPARE(heard[i].second, total);
+        if (i > 0)
+            QVERIFY2(
+                heard[i].first >= heard[i - 1].first,
+                qPrintable(
+                    QStringLiteral("%1 after %2").arg(heard[i].first).arg(heard[i - 1].first)));
+    }
+    QCOMPARE(heard.back().first, total);
+    if (searches > 0) {
+        QCOMPARE(int(heard.size()), total);
+        QCOMPARE(heard.front().first, 1);
+    }
+}
+
+// Cancelled in its own walk, the longer search gives the best layout so far:
+// the default search's, or a shorter one.
+void NestingTest::aCancelledLongerSearchKeepsTheDefaultsLayout() {
+    const NestRequest request{110, 0.5, garment(), 30};
+    const NestResult quick = nest(request);
+    std::atomic<bool> cancel = false;
+    NestControl control{&cancel, [&](int done, int total) {
+                            if (done > total / 2) cancel = true;
+                        }};
+    const NestResult cut = nest(withEffort(request, 4), control);
+    QVERIFY(cut.cancelled);
+    checkLayout(request, cut);
+    QVERIFY2(cut.length <= quick.length,
+             qPrintable(QStringLiteral("%1 cm against %2 cm").arg(cut.length).arg(quick.length)));
 }
 
 QTEST_GUILESS_MAIN(NestingTest)

@@ -580,6 +580,46 @@ private slots:
         QCOMPARE(kept.length, layOutOnCloth(buildPieces(cloak(), fixed), choice).length);
     }
 
+    // Searched thoroughly, a garment's layout keeps every rule and is never
+    // longer than the default search's; the cloak's choice of gores too.
+    void aThoroughSearchIsNeverLonger_data() {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<ClothChoice>("choice");
+        QTest::newRow("rubakha at 90 cm") << "Trubah" << ClothChoice{90, 1.5, false, false, 1};
+        QTest::newRow("rubakha at 150 cm") << "Trubah" << ClothChoice{150, 1.5, false, false, 1};
+        QTest::newRow("chainse at 90 cm") << "TShens2" << ClothChoice{90, 1.5, false, false, 1};
+        QTest::newRow("quilted coat at 150 cm")
+            << "TSteg2" << ClothChoice{150, 1.5, false, false, 1};
+        QTest::newRow("new quilted coat at 150 cm")
+            << "Tsteg3" << ClothChoice{150, 1.5, false, false, 1};
+        QTest::newRow("cotte at 110 cm, nap") << "TKotta2" << ClothChoice{110, 1.5, true, false, 1};
+        QTest::newRow("two chainses at 150 cm")
+            << "TShens2" << ClothChoice{150, 1.5, false, false, 2};
+        QTest::newRow("cloak at 110 cm") << "Tcoat" << ClothChoice{110, 1.5, false, false, 1};
+        QTest::newRow("cloak at 150 cm") << "Tcoat" << ClothChoice{150, 1.5, false, false, 1};
+    }
+    void aThoroughSearchIsNeverLonger() {
+        QFETCH(QString, sheet);
+        QFETCH(ClothChoice, choice);
+        const SheetDescription& description = *findSheet(sheet.toStdString());
+        const PieceInputs inputs = pieceInputs(description, persons().front().second, {".", ","});
+        const ClothLayout quick = layOutGarment(description, inputs, choice);
+        ClothChoice longer = choice;
+        longer.thorough = true;
+        const ClothLayout thorough = layOutGarment(description, inputs, longer);
+        QVERIFY(!thorough.cancelled);
+        QVERIFY(thorough.choice.thorough);
+        QVERIFY2(thorough.length <= quick.length,
+                 qPrintable(QString("%1 cm against %2 cm").arg(thorough.length).arg(quick.length)));
+        PieceInputs own = inputs;
+        ClothLayout laid = thorough;
+        if (const int gores = goresNamed(thorough)) {
+            own.parameters["gores"] = gores;
+            laid.notes.erase(laid.notes.begin());
+        }
+        checkLayout(buildPieces(description, own), longer, laid);
+    }
+
     void theGoreCountComesOutTheSameEveryTime() {
         const ClothChoice choice{110, 1.5, false, false, 1};
         const ClothLayout first = layOutGarment(cloak(), cloakInputs(), choice);
@@ -599,11 +639,17 @@ private slots:
 
     // Choosing the count is one progress from nothing to the end, never going
     // back, over all the layouts it tries.
+    void theGoreCountsProgressRunsOnce_data() {
+        QTest::addColumn<bool>("thorough");
+        QTest::newRow("default search") << false;
+        QTest::newRow("thorough search") << true;
+    }
     void theGoreCountsProgressRunsOnce() {
+        QFETCH(bool, thorough);
         std::vector<std::pair<int, int>> reports;
         nesting::NestControl control;
         control.progress = [&](int done, int total) { reports.emplace_back(done, total); };
-        layOutGarment(cloak(), cloakInputs(), {150, 1.5, false, false, 1}, control);
+        layOutGarment(cloak(), cloakInputs(), {150, 1.5, false, false, 1, thorough}, control);
         QVERIFY(reports.size() > 20);
         for (std::size_t i = 1; i < reports.size(); ++i) {
             QCOMPARE(reports[i].second, reports.front().second);

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <map>
 
 #include "CuttingLayoutWindow.h"
 #include "SheetCatalogue.h"
@@ -22,6 +24,18 @@ const SheetDescription& chainse() { return *findSheet("TShens2"); }
 
 // The layout may be over before the wait begins.
 bool waitForLayout(QSignalSpy& laidOut) { return !laidOut.isEmpty() || laidOut.wait(30000); }
+
+// The ones laid out the same, corner for corner.
+bool sameLayout(const ClothLayout& a, const ClothLayout& b) {
+    if (a.length != b.length || a.pieces.size() != b.pieces.size()) return false;
+    for (std::size_t i = 0; i < a.pieces.size(); ++i) {
+        const nesting::Outline &p = a.pieces[i].outline, &q = b.pieces[i].outline;
+        if (a.pieces[i].name != b.pieces[i].name || p.size() != q.size()) return false;
+        for (std::size_t k = 0; k < p.size(); ++k)
+            if (p[k].x != q[k].x || p[k].y != q[k].y) return false;
+    }
+    return true;
+}
 
 const MeasurementValues cloakWearer{{'A', "48"}, {'E', "80"}, {'F', "50"}, {'J', "30"},
                                     {'K', "15"}, {'L', "44"}, {'M', "56"}, {'O', "25"},
@@ -85,9 +99,16 @@ private slots:
 
     // A layout that takes a while shows its bar and «Отменить», inside the
     // window; cancelling shows the best layout found, and says so.
+    void aSlowLayoutCanBeCancelled_data() {
+        QTest::addColumn<bool>("better");
+        QTest::newRow("default layout") << false;
+        QTest::newRow("better layout") << true;
+    }
     void aSlowLayoutCanBeCancelled() {
+        QFETCH(bool, better);
         CuttingLayoutWindow window(*findSheet("Tcoat"), cloakWearer);
         window.garmentsBox()->setValue(20);
+        window.thoroughBox()->setChecked(better);
         QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -108,6 +129,7 @@ private slots:
         QVERIFY2(window.notes().contains(QStringLiteral("Раскладка прервана")),
                  qPrintable(window.notes()));
         QVERIFY(!bar->isVisible() && !cancel->isVisible());
+        QCOMPARE(window.view()->clothLayout().choice.thorough, better);
     }
 
     // A mantle wider than narrow cloth is laid as two halves, and the note
@@ -205,6 +227,110 @@ private slots:
         QVERIFY(std::none_of(window.view()->labels().labels.begin(),
                              window.view()->labels().labels.end(),
                              [](const ClothLabel& label) { return label.marked; }));
+    }
+
+    // Asked for a better layout, the window lays out again on its worker,
+    // to a layout never longer; unasked, the default layout is back at once,
+    // and asked again the better one, neither laid out again.
+    void aBetterLayoutOnAskingAndTheDefaultBack() {
+        CuttingLayoutWindow window(*findSheet("Trubah"), ivan);
+        window.garmentsBox()->setValue(2);
+        QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(waitForLayout(laidOut));
+        QTRY_VERIFY(!window.isLayingOut());
+        const ClothLayout quick = window.view()->clothLayout();
+        const QString quickSummary = window.summary();
+        QCheckBox* better = window.thoroughBox();
+        QTRY_VERIFY(better->isVisible());
+        QVERIFY(better->width() > 0 && better->height() > 0);
+        QVERIFY(
+            window.rect().contains(QRect(better->mapTo(&window, QPoint(0, 0)), better->size())));
+        QVERIFY(!better->isChecked());
+
+        laidOut.clear();
+        QTest::mouseClick(better, Qt::LeftButton, {}, QPoint(8, better->height() / 2));
+        QVERIFY(better->isChecked());
+        // The click is answered while the layout runs.
+        QVERIFY(window.isLayingOut());
+        QVERIFY(waitForLayout(laidOut));
+        QTRY_VERIFY(!window.isLayingOut());
+        const ClothLayout thorough = window.view()->clothLayout();
+        QVERIFY(thorough.choice.thorough && !thorough.cancelled);
+        QCOMPARE(thorough.pieces.size(), quick.pieces.size());
+        QVERIFY2(thorough.length <= quick.length,
+                 qPrintable(QString("%1 cm against %2 cm").arg(thorough.length).arg(quick.length)));
+        const QString thoroughSummary = window.summary();
+
+        laidOut.clear();
+        better->setChecked(false);
+        QVERIFY(!window.isLayingOut());
+        QCOMPARE(laidOut.size(), 1);
+        QVERIFY(sameLayout(window.view()->clothLayout(), quick));
+        QCOMPARE(window.summary(), quickSummary);
+        better->setChecked(true);
+        QVERIFY(!window.isLayingOut());
+        QVERIFY(sameLayout(window.view()->clothLayout(), thorough));
+        QCOMPARE(window.summary(), thoroughSummary);
+    }
+
+    // Each control's accelerator is its own, the better layout's too; the
+    // check box is named by its text and says what it costs.
+    void everyAcceleratorIsItsOwn() {
+        CuttingLayoutWindow window(chainse(), ivan);
+        QStringList texts;
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (QLabel* label : window.findChildren<QLabel*>())
+            if (label->buddy()) texts << label->text();
+        std::map<QChar, QString> keys;
+        for (const QString& text : texts) {
+            const qsizetype at = text.indexOf(QRegularExpression("&[^&]"));
+            if (at < 0) continue;
+            const QChar key = text[at + 1].toLower();
+            QVERIFY2(!keys.count(key), qPrintable(keys[key] + " and " + text));
+            keys[key] = text;
+        }
+        QCOMPARE(keys[QChar(u'л')], QStringLiteral("Искать &лучшую раскладку (дольше)"));
+
+        QAccessibleInterface* better = QAccessible::queryAccessibleInterface(window.thoroughBox());
+        QVERIFY(better);
+        QCOMPARE(better->text(QAccessible::Name),
+                 QStringLiteral("Искать лучшую раскладку (дольше)"));
+        QVERIFY(better->text(QAccessible::Description).contains(QStringLiteral("дольше")));
+    }
+
+    // The check box is the desktop's: its face and text in the palette's
+    // colours, light on dark under a dark one.
+    void theBetterLayoutBoxFollowsThePalette() {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEC));
+        dark.setColor(QPalette::Base, QColor(0x2D, 0x2D, 0x2D));
+        dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEC));
+        dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEC));
+        for (const QPalette& palette : {QPalette(), dark}) {
+            CuttingLayoutWindow window(chainse(), ivan);
+            window.setPalette(palette);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const QImage picture = window.thoroughBox()->grab().toImage();
+            const QColor face = palette.color(QPalette::Window);
+            const QColor text = palette.color(QPalette::WindowText);
+            int faced = 0, written = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const int grey = qGray(picture.pixel(x, y));
+                    faced += std::abs(grey - qGray(face.rgb())) < 8;
+                    written += std::abs(grey - qGray(text.rgb())) < 48;
+                }
+            }
+            const int all = picture.width() * picture.height();
+            QVERIFY2(faced > all / 2, qPrintable(QString("%1 of %2").arg(faced).arg(all)));
+            QVERIFY2(written > 20, qPrintable(QString::number(written)));
+        }
     }
 
     void measurementsThatGiveNoDimensionsAreSaid() {

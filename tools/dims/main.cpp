@@ -77,6 +77,7 @@ struct Request {
     std::optional<ClothChoice> cloth;
     std::optional<QString> nest;
     std::optional<int> searches;
+    bool better = false;
 
     bool asksForPieces() const { return pieces || svg || tiledPdf || fullSizePdf || json || cloth; }
 };
@@ -165,6 +166,10 @@ struct Options {
                                 "more for fewer pieces); more search longer, and the same input "
                                 "still gives the same layout.",
                                 "N"};
+    QCommandLineOption better{"better",
+                              "With --cloth or --nest: search about ten times longer for a "
+                              "shorter layout; it is never longer than the default one, and the "
+                              "same input still gives the same layout."};
 };
 
 const SheetDescription& sheetNamed(const QString& name) {
@@ -223,6 +228,7 @@ Request parseArguments(QCommandLineParser& parser, const Options& options) {
         request.nest = parser.value(options.nest);
         if (parser.isSet(options.json)) request.json = parser.value(options.json);
         if (parser.isSet(options.svg)) request.svg = parser.value(options.svg);
+        request.better = parser.isSet(options.better);
         if (parser.isSet(options.searches)) {
             bool ok = false;
             request.searches = parser.value(options.searches).toInt(&ok);
@@ -265,6 +271,7 @@ Request parseArguments(QCommandLineParser& parser, const Options& options) {
         choice.seam = request.seam;
         choice.nap = parser.isSet(options.nap);
         choice.folded = parser.isSet(options.folded);
+        choice.thorough = parser.isSet(options.better);
         if (parser.isSet(options.count)) {
             bool ok = false;
             choice.garments = parser.value(options.count).toInt(&ok);
@@ -276,6 +283,8 @@ Request parseArguments(QCommandLineParser& parser, const Options& options) {
     } else if (parser.isSet(options.nap) || parser.isSet(options.folded) ||
                parser.isSet(options.count)) {
         throw BadArguments("--nap, --folded and --count need --cloth");
+    } else if (parser.isSet(options.better)) {
+        throw BadArguments("--better needs --cloth or --nest");
     }
     if (request.asksForPieces() && request.sheet->pieces.pieces.empty()) {
         throw BadArguments("the sheet has no pieces");
@@ -473,6 +482,7 @@ int nestFile(const Request& request) {
     try {
         nestRequest = nestRequestFromJson(file.readAll());
         if (request.searches) nestRequest.searches = *request.searches;
+        if (request.better) nestRequest.effort = nesting::thoroughEffort;
         result = nesting::nest(nestRequest);
     } catch (const std::invalid_argument& error) {
         throw BadArguments(request.nest->toStdString() + ": " + error.what());
@@ -565,7 +575,7 @@ int main(int argc, char** argv) {
     parser.addOptions({options.list, options.person, options.pdf, options.pieces, options.svg,
                        options.tiledPdf, options.fullSizePdf, options.json, options.parameter,
                        options.seam, options.cloth, options.nap, options.folded, options.count,
-                       options.nest, options.searches});
+                       options.nest, options.searches, options.better});
     parser.addPositionalArgument(QStringLiteral("SHEET"),
                                  QStringLiteral("A window class name from --list."));
     parser.addPositionalArgument(QStringLiteral("LETTER=TEXT"),

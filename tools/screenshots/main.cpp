@@ -2,6 +2,7 @@
 // over a store with the sample persons, for looking at them as a user would.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -39,6 +41,32 @@ void save(QWidget* window, const QString& name) {
         return;
     }
     std::cout << file.toStdString() << '\n';
+}
+
+// What Debian's dark desktop themes hand to Qt: light text on dark faces.
+QPalette darkPalette() {
+    QPalette dark;
+    const QColor face(0x35, 0x35, 0x35);
+    const QColor text(0xEE, 0xEE, 0xEC);
+    for (auto role : {QPalette::Window, QPalette::Button}) dark.setColor(role, face);
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                      QPalette::BrightText, QPalette::HighlightedText})
+        dark.setColor(role, text);
+    dark.setColor(QPalette::Base, QColor(0x2D, 0x2D, 0x2D));
+    dark.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    dark.setColor(QPalette::Mid, QColor(0x28, 0x28, 0x28));
+    dark.setColor(QPalette::Dark, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9E));
+    return dark;
+}
+
+// Waits for the cutting layout that `change` starts, if it does not come at once.
+void waitForLayout(CuttingLayoutWindow* cutting, const std::function<void()>& change) {
+    QEventLoop waiting;
+    QObject::connect(cutting, &CuttingLayoutWindow::laidOut, &waiting, &QEventLoop::quit);
+    change();
+    if (cutting->isLayingOut()) waiting.exec();
+    QCoreApplication::processEvents();  // the summary's new lines laid out
 }
 
 QWidget* companionWindow(const QString& caption, const QSize& size) {
@@ -98,12 +126,14 @@ int main(int argc, char** argv) {
                 save(pieces, name + QStringLiteral("-pieces"));
                 pieces->hide();
                 CuttingLayoutWindow* cutting = openCuttingLayout(sheet->description(), main, sheet);
-                QEventLoop waiting;
-                QObject::connect(cutting, &CuttingLayoutWindow::laidOut, &waiting,
-                                 &QEventLoop::quit);
-                if (cutting->isLayingOut()) waiting.exec();
-                QCoreApplication::processEvents();  // the summary's new lines laid out
+                waitForLayout(cutting, [] {});
                 save(cutting, name + QStringLiteral("-cutting"));
+                // Under a dark desktop palette, with the better layout.
+                cutting->setPalette(darkPalette());
+                waitForLayout(cutting, [&] { cutting->thoroughBox()->setChecked(true); });
+                save(cutting, name + QStringLiteral("-cutting-better-dark"));
+                cutting->setPalette(QPalette());
+                cutting->thoroughBox()->setChecked(false);
                 cutting->hide();
             }
         }

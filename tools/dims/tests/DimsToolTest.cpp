@@ -161,6 +161,9 @@ private slots:
         QTest::newRow("nap without cloth") << QStringList{"TShens2", "M=56", "--nap"};
         QTest::newRow("no garments")
             << QStringList{"TShens2", "M=56", "--cloth", "150", "--count", "0"};
+        QTest::newRow("better without cloth") << QStringList{"TShens2", "M=56", "--better"};
+        QTest::newRow("better with the pieces only")
+            << QStringList{"TShens2", "M=56", "--pieces", "--better"};
     }
     void refusesBadArguments() {
         QFETCH(QStringList, arguments);
@@ -396,6 +399,42 @@ private slots:
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QVERIFY(
             QString::fromUtf8(svg.readAll()).contains(QRegularExpression(R"(width="[\d.]+mm")")));
+    }
+
+    // --better searches longer: never a longer layout than without it, every
+    // piece still laid within the width, the same every time; it needs cloth.
+    void searchesLongerForABetterLayout() {
+        QTemporaryDir dir;
+        const QStringList rubakha{"Trubah", "M=56", "E=70", "J=60", "K=18",    "L=44",
+                                  "P=17",   "U=30", "F=50", "T=45", "--cloth", "150"};
+        const auto layOut = [&](const QStringList& more, const QString& file) {
+            const Run result = run(rubakha + more + QStringList{"--json", file}, dir.path());
+            QFile json(dir.filePath(file));
+            if (result.exitCode != 0 || !json.open(QIODevice::ReadOnly)) return QByteArray();
+            return json.readAll();
+        };
+        const QByteArray quick = layOut({}, "quick.json");
+        const QByteArray better = layOut({"--better"}, "better.json");
+        QVERIFY(!quick.isEmpty() && !better.isEmpty());
+        const QJsonObject a = QJsonDocument::fromJson(quick).object();
+        const QJsonObject b = QJsonDocument::fromJson(better).object();
+        QVERIFY2(b["length"].toDouble() <= a["length"].toDouble(),
+                 qPrintable(QString("%1 cm against %2 cm")
+                                .arg(b["length"].toDouble())
+                                .arg(a["length"].toDouble())));
+        QCOMPARE(b["pieces"].toArray().size(), a["pieces"].toArray().size());
+        for (const QJsonValue& piece : b["pieces"].toArray()) {
+            for (const QJsonValue& point : piece["outline"].toArray()) {
+                QVERIFY(point[0].toDouble() >= -1e-6 && point[0].toDouble() <= 150 + 1e-6);
+                QVERIFY(point[1].toDouble() >= -1e-6 &&
+                        point[1].toDouble() <= b["length"].toDouble() + 1e-6);
+            }
+        }
+        QCOMPARE(layOut({"--better"}, "again.json"), better);
+
+        const Run refused = run({"Trubah", "M=56", "--better"});
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY2(refused.err.contains("--better needs --cloth or --nest"), qPrintable(refused.err));
     }
 
     void clothTooNarrowNamesThePiece() {

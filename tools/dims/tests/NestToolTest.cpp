@@ -56,6 +56,8 @@ private slots:
     void writesTheLayout();
     void namesAPieceWiderThanTheCloth();
     void searchesAsAskedOnTheCommandLine();
+    void searchesLongerForABetterLayout_data();
+    void searchesLongerForABetterLayout();
     void refusesMalformedInput_data();
     void refusesMalformedInput();
 };
@@ -152,6 +154,37 @@ void NestToolTest::searchesAsAskedOnTheCommandLine() {
         QCOMPARE(refused.exitCode, 2);
         QVERIFY2(refused.err.contains("--searches takes a whole number"), qPrintable(refused.err));
     }
+}
+
+// --better never lays out longer than the same search without it, with or
+// without a number of orders, and gives the same layout every time.
+void NestToolTest::searchesLongerForABetterLayout_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("budgeted") << QStringList{};
+    QTest::newRow("five orders") << QStringList{"--searches", "5"};
+}
+
+void NestToolTest::searchesLongerForABetterLayout() {
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    QByteArray input = garment;
+    // Gores turned against each other leave room the search can find.
+    input.chop(2);
+    input += R"(, {"name": "клин", "count": 6, "rotations": [0, 180],
+                   "outline": [[0, 0], [30, 0], [15, 80]]}]})";
+    const QString file = writeFile(dir, "garment.json", input);
+    const Run quick = runNest(QStringList{file} + arguments);
+    const Run better = runNest(QStringList{file, "--better"} + arguments);
+    QCOMPARE(quick.exitCode, 0);
+    QCOMPARE(better.exitCode, 0);
+    const QJsonObject a = QJsonDocument::fromJson(quick.out.toUtf8()).object();
+    const QJsonObject b = QJsonDocument::fromJson(better.out.toUtf8()).object();
+    QCOMPARE(b["pieces"].toArray().size(), 11);
+    QVERIFY2(b["length"].toDouble() <= a["length"].toDouble(),
+             qPrintable(QString("%1 cm against %2 cm")
+                            .arg(b["length"].toDouble())
+                            .arg(a["length"].toDouble())));
+    QCOMPARE(runNest(QStringList{file, "--better"} + arguments).out, better.out);
 }
 
 void NestToolTest::refusesMalformedInput_data() {
