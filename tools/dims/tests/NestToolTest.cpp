@@ -149,7 +149,7 @@ void NestToolTest::searchesAsAskedOnTheCommandLine() {
     QCOMPARE(quick["pieces"].toArray().size(), 5);
     QVERIFY(quick["length"].toDouble() >= thorough["length"].toDouble());
 
-    for (const QString& wrong : {"0", "many"}) {
+    for (const char* wrong : {"0", "many"}) {
         const Run refused = runNest({input, "--searches", wrong});
         QCOMPARE(refused.exitCode, 2);
         QVERIFY2(refused.err.contains("--searches takes a whole number"), qPrintable(refused.err));
