@@ -83,6 +83,8 @@ QWidget* companionWindow(const QString& caption, const QSize& size) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A blinking text cursor would make two runs' pictures differ.
+    QApplication::setCursorFlashTime(0);
     if (argc != 2) {
         std::cerr << "Usage: tavelin-screenshots FOLDER\n";
         return 2;
