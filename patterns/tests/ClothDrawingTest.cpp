@@ -108,6 +108,31 @@ void checkLabels(const ClothLayout& layout, const ClothLabels& labels, const QSt
                      qPrintable(what + ": " + labels.legend.join(", ")));
         }
     }
+    // Each arrow along its piece's grain, on the piece, and off every text.
+    for (const ClothLabel& label : labels.labels) {
+        const ClothPiece& laid = layout.pieces[label.piece];
+        const QString what =
+            where + ": the arrow of " + laid.name + QStringLiteral(" № %1").arg(laid.copy);
+        const QPointF shaft(label.grainTo.x - label.grainFrom.x,
+                            label.grainTo.y - label.grainFrom.y);
+        const QPointF grain(laid.grainTo.x - laid.grainFrom.x, laid.grainTo.y - laid.grainFrom.y);
+        const double length = std::hypot(shaft.x(), shaft.y());
+        QVERIFY2(length >= 2, qPrintable(what + QString(" is %1 cm long").arg(length)));
+        QVERIFY2(std::abs(shaft.x() * grain.y() - shaft.y() * grain.x()) <=
+                     1e-6 * length * std::hypot(grain.x(), grain.y()),
+                 qPrintable(what));
+        const QPointF side = QPointF(-shaft.y(), shaft.x()) / length * grainArrowHalfWidth;
+        const QPointF from(label.grainFrom.x, label.grainFrom.y),
+            to(label.grainTo.x, label.grainTo.y);
+        const ClipperLib::Path arrow =
+            toClipper(std::vector<QPointF>{from - side, to - side, to + side, from + side});
+        const double off = areaOf(arrow, toClipper(laid.outline), ClipperLib::ctDifference);
+        QVERIFY2(off < 0.001, qPrintable(what + QString(" lies %1 cm² off its piece").arg(off)));
+        for (const ClothLabel& text : labels.labels) {
+            QVERIFY2(areaOf(arrow, toClipper(text.area), ClipperLib::ctIntersection) == 0,
+                     qPrintable(what + " lies under «" + text.lines.join(' ') + "»"));
+        }
+    }
     for (std::size_t i = 0; i < labels.labels.size(); ++i) {
         for (std::size_t j = i + 1; j < labels.labels.size(); ++j) {
             const ClothLabel &a = labels.labels[i], &b = labels.labels[j];
@@ -124,20 +149,22 @@ class ClothDrawingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // At true size as printed, and at a window's zoom where a text must be at
-    // least ten pixels high.
+    // At true size as printed, and at a window's zooms where a text must be at
+    // least ten pixels high; open and folded.
     void everyGarmentsTextsStandOnTheirPieces_data() {
         QTest::addColumn<double>("width");
-        QTest::addColumn<double>("pixelsPerCm");
+        QTest::addColumn<bool>("folded");
+        QTest::addColumn<QList<double>>("zooms");  // pixels per cm
         for (const double width : {90.0, 110.0, 150.0}) {
-            QTest::newRow(qPrintable(QString("%1 cm, printed").arg(width))) << width << 118.1;
-            QTest::newRow(qPrintable(QString("%1 cm, window").arg(width))) << width << 4.0;
+            QTest::addRow("%g cm", width) << width << false << QList<double>{118.1, 3, 4, 6};
+            QTest::addRow("%g cm, folded", width) << width << true << QList<double>{118.1, 4};
         }
     }
     void everyGarmentsTextsStandOnTheirPieces() {
         QFETCH(double, width);
-        QFETCH(double, pixelsPerCm);
-        const ClothChoice choice{width, 1.5, false, false, 1};
+        QFETCH(bool, folded);
+        QFETCH(QList<double>, zooms);
+        const ClothChoice choice{width, 1.5, false, folded, 1};
         const std::vector<PersonRecord> persons = samplePersons();
         int laidOut = 0;
         for (const SheetDescription* sheet : sheetDescriptions()) {
@@ -146,16 +173,23 @@ private slots:
                 const PieceInputs inputs = pieceInputs(*sheet, samplePerson(person), {".", ","});
                 const ClothLayout layout = layOutGarment(*sheet, inputs, choice);
                 ++laidOut;
-                checkLabels(layout, clothLabels(layout, pixelsPerCm),
-                            QString::fromUtf8(sheet->className.data()) + " for " +
-                                QString::fromStdString(person.texts[kNameColumn].value_or("")));
+                for (const double pixelsPerCm : zooms) {
+                    checkLabels(
+                        layout, clothLabels(layout, pixelsPerCm),
+                        QString("%1 for %2 at %3 px/cm")
+                            .arg(QString::fromUtf8(sheet->className.data()),
+                                 QString::fromStdString(person.texts[kNameColumn].value_or("")))
+                            .arg(pixelsPerCm));
+                    if (QTest::currentTestFailed()) return;
+                }
             }
         }
         QVERIFY(laidOut > 10);
     }
 
     // The ink the texts add to the painted drawing lies in the rectangles
-    // they report, turned or not, marks included.
+    // they report, turned or not, marks included; and so does the arrows' ink
+    // in theirs.
     void textsArePaintedWhereTheySay() {
         const PersonRecord person = samplePersons().front();
         for (const char* name : {"TShens2", "Tsteg3", "Tvar2"}) {
@@ -173,7 +207,29 @@ private slots:
                 paintClothLayout(painter, layout, with);
                 return image;
             };
-            const QImage with = paint(labels), without = paint({});
+            ClothLabels arrowsOnly = labels;
+            for (ClothLabel& label : arrowsOnly.labels) label.lines.clear();
+            const QImage with = paint(labels), arrows = paint(arrowsOnly), bare = paint({});
+            // The arrows' own ink lies on their shafts, heads and all; a stroke
+            // thinner than a pixel is drawn a pixel wide, its antialiasing round it.
+            std::vector<QRectF> shafts;  // pixels
+            for (const ClothLabel& label : labels.labels) {
+                const QRectF shaft(clothDrawingPoint(layout, label.grainFrom) * pixelsPerCm,
+                                   clothDrawingPoint(layout, label.grainTo) * pixelsPerCm);
+                const double reach = grainArrowHalfWidth * pixelsPerCm + 2;
+                shafts.push_back(shaft.normalized().adjusted(-2, -reach, 2, reach));
+            }
+            for (int y = 0; y < arrows.height(); ++y) {
+                for (int x = 0; x < arrows.width(); ++x) {
+                    if (arrows.pixel(x, y) == bare.pixel(x, y)) continue;
+                    const QPointF pixel(x + 0.5, y + 0.5);
+                    QVERIFY2(
+                        std::any_of(shafts.begin(), shafts.end(),
+                                    [&](const QRectF& shaft) { return shaft.contains(pixel); }),
+                        qPrintable(QString("%1: arrow ink at %2, %3").arg(name).arg(x).arg(y)));
+                }
+            }
+            const QImage& without = arrows;
             std::vector<QRectF> drawn;  // pixels, a pixel's antialiasing round each
             for (const ClothLabel& label : labels.labels) {
                 QPolygonF corners;
