@@ -33,6 +33,9 @@ constexpr double grainHead = 0.8;           // cm, each of the arrow's heads alo
 constexpr double grainShare = 0.6;          // of its grain line, the arrow in its middle
 constexpr double shortestGrain = 3;         // cm, an arrow moved off a text no shorter
 constexpr double grainStep = 0.25;          // cm between the lines an arrow may be moved to
+// cm from the cloth's end to the baseline of its length, turned: room for a
+// text ten pixels high on a screen showing three pixels a cm.
+constexpr double endLabelOffset = 3.5;
 
 // Across the strip (x) becomes down the drawing, along it (y) to the right.
 QPointF onDrawing(const ClothLayout& layout, nesting::Point p) {
@@ -448,6 +451,14 @@ void paintClothLayout(QPainter& painter, const ClothLayout& layout, const ClothL
             paintText(painter, QPointF(margin + cm + 0.3, cloth.bottom() + 4.6),
                       QLocale().toString(cm), 5);
         }
+    }
+    // Where the layout ends, the cloth is cut: its length beside the cut, reading up
+    // in the margin, as the summary gives it.
+    if (layout.length > 0) {
+        painter.setPen(QPen(QColor(inkColour), 0.05, Qt::DashLine));
+        painter.drawLine(cloth.topRight(), cloth.bottomRight() + QPointF(0, 3.4));
+        paintText(painter, cloth.bottomRight() + QPointF(endLabelOffset, 0),
+                  QLocale().toString(layout.length / 100, 'f', 2) + QStringLiteral(" м"), 5, -90);
     }
 
     for (const ClothPiece& laid : layout.pieces) {

@@ -187,6 +187,42 @@ private slots:
         QVERIFY(laidOut > 10);
     }
 
+    // Past the cloth's end its length stands in the margin, whole, at the
+    // zooms of a window and of print.
+    void theClothsEndCarriesItsLength() {
+        const SheetDescription& sheet = *findSheet("Tvar2");
+        const ClothLayout layout = layOutGarment(
+            sheet, pieceInputs(sheet, samplePerson(samplePersons().front()), {".", ","}),
+            {90, 1.5});
+        QVERIFY(layout.length > 0);
+        for (const double pixelsPerCm : {3.0, 5.0, 12.0, 40.0}) {
+            const QSizeF size = clothDrawingSize(layout) * pixelsPerCm;
+            QImage image(size.toSize(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.scale(pixelsPerCm, pixelsPerCm);
+            paintClothLayout(painter, layout, {});
+            painter.end();
+            const QPointF end = clothDrawingPoint(layout, {0, layout.length}) * pixelsPerCm;
+            const QPointF start = clothDrawingPoint(layout, {layout.stripWidth, 0}) * pixelsPerCm;
+            // The selvedges' lines run a little past the end, their width and a pixel.
+            const double reach = 0.15 * pixelsPerCm + 1;
+            int inked = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = int(end.x() + 0.5 * pixelsPerCm) + 1; x < image.width(); ++x) {
+                    if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
+                    ++inked;
+                    const QString where =
+                        QString("ink at %1, %2 at %3 px/cm").arg(x).arg(y).arg(pixelsPerCm);
+                    QVERIFY2(x < image.width() - 1, qPrintable(where + ": cut off"));
+                    QVERIFY2(y >= start.y() - reach && y <= end.y() + reach,
+                             qPrintable(where + ": off the cloth's end"));
+                }
+            }
+            QVERIFY2(inked > 20, qPrintable(QString("%1 px/cm").arg(pixelsPerCm)));
+        }
+    }
+
     // The ink the texts add to the painted drawing lies in the rectangles
     // they report, turned or not, marks included; and so does the arrows' ink
     // in theirs.
