@@ -8,6 +8,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -343,6 +344,19 @@ ClothLabels clothLabels(const ClothLayout& layout, double pixelsPerCm) {
             grainShaft(onDrawing(layout, laid.grainFrom), onDrawing(layout, laid.grainTo))));
     }
     std::vector<QString> marked;  // the names the legend gives, in order
+    // Pieces are numbered as they come off the cloth: a cut through both
+    // layers of folded cloth gives two numbers.
+    std::map<QString, std::map<int, int>> cutsByCopy;
+    for (const ClothPiece& laid : layout.pieces) cutsByCopy[laid.name][laid.copy] = laid.cut;
+    const auto numbers = [&](const ClothPiece& laid) {
+        int first = 1;
+        for (const auto& [copy, cut] : cutsByCopy[laid.name]) {
+            if (copy < laid.copy) first += cut;
+        }
+        QStringList all;
+        for (int k = 0; k < laid.cut; ++k) all << QString::number(first + k);
+        return all.join(QStringLiteral(",\u00a0"));
+    };
     for (std::size_t i = 0; i < layout.pieces.size(); ++i) {
         const ClothPiece& laid = layout.pieces[i];
         const QPolygonF outline = drawnOutline(layout, laid);
@@ -367,7 +381,7 @@ ClothLabels clothLabels(const ClothLayout& layout, double pixelsPerCm) {
 
         // «№» keeps the copy apart from a pieced part's own numbers («часть 1 из 2 № 2»);
         // the no-break space keeps it with its number.
-        const QString full = laid.name + QStringLiteral(" №\u00a0%1").arg(laid.copy);
+        const QString full = laid.name + QStringLiteral(" №\u00a0") + numbers(laid);
         std::optional<ClothLabel> found;
         for (double size = largest; !found && size >= smallest - 1e-9;
              size = size > smallest ? std::max(smallest, size * 0.85) : 0) {
@@ -379,7 +393,7 @@ ClothLabels clothLabels(const ClothLayout& layout, double pixelsPerCm) {
             const qsizetype key =
                 std::find(marked.begin(), marked.end(), laid.name) - marked.begin();
             if (key == static_cast<qsizetype>(marked.size())) marked.push_back(laid.name);
-            const QString mark = markOf(key) + QString::number(laid.copy);
+            const QString mark = markOf(key) + numbers(laid);
             found = fitInside({mark}, smallest);
             // A piece too small even for its mark: the mark beside it, clear of other texts
             // and arrows, and the arrow where it fits best on the piece.

@@ -338,6 +338,12 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
         onFold.emplace_back();
     }
 
+    // Per item, the pieces of it wanted where each cut gives two.
+    std::vector<int> pairsWanted(request.items.size(), 0);
+    for (std::size_t k = 0; k < request.items.size(); ++k) {
+        if (choice.folded && !onFold[k]) pairsWanted[k] = itemPieces[k]->count * choice.garments;
+    }
+
     nesting::NestResult result;
     if (!request.items.empty()) result = nesting::nest(request, control);
     layout.cancelled = result.cancelled;
@@ -358,14 +364,15 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
         const Piece& piece = *itemPieces[placement.item];
         const QString name = QString::fromStdString(piece.name);
         if (const std::optional<FoldPiece>& laid = onFold[placement.item]) {
-            layout.pieces.push_back({name, 0, placement.outline,
+            layout.pieces.push_back({name, 0, 1, placement.outline,
                                      transformedPoint(laid->grainFrom, placement),
                                      transformedPoint(laid->grainTo, placement), true});
             continue;
         }
         Frame frame;
         frame.angle = grainAngle(piece);
-        layout.pieces.push_back({name, 0, placement.outline,
+        layout.pieces.push_back({name, 0, pairsWanted[placement.item] > 0 ? 2 : 1,
+                                 placement.outline,
                                  transformedPoint(frame.apply(piece.grainFrom), placement),
                                  transformedPoint(frame.apply(piece.grainTo), placement), false});
     }
@@ -378,6 +385,15 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
     }
     for (ClothPiece& laid : layout.pieces) {
         if (!laid.onFold) laid.copy = ++copies[laid.name];
+    }
+    // Of an odd count cut in pairs, the last pair's second piece is spare.
+    for (std::size_t k = 0; k < request.items.size(); ++k) {
+        if (pairsWanted[k] % 2 == 0) continue;
+        for (ClothPiece& laid : layout.pieces) {
+            if (laid.name == QString::fromStdString(request.items[k].name) &&
+                laid.copy == (pairsWanted[k] + 1) / 2)
+                laid.cut = 1;
+        }
     }
 
     double area = 0;

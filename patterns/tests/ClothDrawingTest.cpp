@@ -6,6 +6,7 @@
 #include <QTest>
 #include <clipper.hpp>
 #include <cmath>
+#include <map>
 
 #include "ClothDrawing.h"
 #include "SamplePersons.h"
@@ -108,6 +109,30 @@ void checkLabels(const ClothLayout& layout, const ClothLabels& labels, const QSt
                      qPrintable(what + ": " + labels.legend.join(", ")));
         }
     }
+    // Each piece's texts number the pieces its cuts give, each number once,
+    // from 1 up: a cut through both layers of folded cloth carries two.
+    std::map<QString, std::vector<int>> numbered;
+    for (const ClothLabel& label : labels.labels) {
+        const ClothPiece& laid = layout.pieces[label.piece];
+        const QString text = label.lines.join(' ');
+        const QString tail = label.marked ? text.section(QRegularExpression("^\\D+"), 1)
+                                          : text.section(QStringLiteral("№"), -1);
+        std::vector<int> numbers;
+        for (const QRegularExpressionMatch& match : QRegularExpression("\\d+").globalMatch(tail))
+            numbers.push_back(match.captured().toInt());
+        QVERIFY2(int(numbers.size()) == laid.cut,
+                 qPrintable(where + ": «" + text + QString("» for a cut of %1").arg(laid.cut)));
+        std::vector<int>& all = numbered[laid.name];
+        all.insert(all.end(), numbers.begin(), numbers.end());
+    }
+    for (auto& [name, numbers] : numbered) {
+        std::sort(numbers.begin(), numbers.end());
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            QVERIFY2(numbers[k] == int(k) + 1,
+                     qPrintable(QString("%1: %2 numbered %3").arg(where, name).arg(numbers[k])));
+        }
+    }
+
     // Each arrow along its piece's grain, on the piece, and off every text.
     for (const ClothLabel& label : labels.labels) {
         const ClothPiece& laid = layout.pieces[label.piece];
