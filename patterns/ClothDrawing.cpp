@@ -510,13 +510,19 @@ void paintClothLayout(QPainter& painter, const ClothLayout& layout, const ClothL
 QStringList clothSummaryLines(const ClothLayout& layout) {
     const QLocale locale;
     if (layout.pieces.empty()) return {QStringLiteral("Ни одна деталь не легла на ткань")};
+    const QString width = locale.toString(layout.choice.width, 'g', 4);
+    const QString length = locale.toString(layout.length / 100, 'f', 2);
+    const QString used = QStringLiteral("Детали занимают %1 %")
+                             .arg(locale.toString(std::round(layout.used * 100), 'f', 0));
+    // Without every piece the length is no amount to buy.
+    if (layout.piecesTooWide > 0) {
+        return {QStringLiteral("Не все детали легли на ткань шириной %1 см").arg(width),
+                QStringLiteral("Остальным нужно %1 м").arg(length), used};
+    }
     return {
-        QStringLiteral("Нужно %1 м ткани шириной %2 см")
-            .arg(locale.toString(layout.length / 100, 'f', 2),
-                 locale.toString(layout.choice.width, 'g', 4)),
+        QStringLiteral("Нужно %1 м ткани шириной %2 см").arg(length, width),
         QStringLiteral("Купить %1 м").arg(locale.toString(layout.purchaseLength() / 100, 'f', 2)),
-        QStringLiteral("Детали занимают %1 %")
-            .arg(locale.toString(std::round(layout.used * 100), 'f', 0))};
+        used};
 }
 
 QString clothSummary(const ClothLayout& layout) {

@@ -212,6 +212,48 @@ private slots:
         QVERIFY(laidOut > 10);
     }
 
+    // What to buy only when every piece lies on the cloth; otherwise the
+    // summary says first that some do not.
+    void theSummarySaysWhatToBuyOnlyForEveryPiece_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("folded");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("150 cm") << 150.0 << false << true;
+        QTest::newRow("90 cm, folded") << 90.0 << true << true;
+        QTest::newRow("30 cm") << 30.0 << false << false;
+        QTest::newRow("50 cm, folded") << 50.0 << true << false;
+    }
+    void theSummarySaysWhatToBuyOnlyForEveryPiece() {
+        QFETCH(double, width);
+        QFETCH(bool, folded);
+        QFETCH(bool, fits);
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const SheetDescription& sheet = *findSheet("TShens2");
+        const ClothLayout layout = layOutGarment(
+            sheet, pieceInputs(sheet, samplePerson(samplePersons().front()), {".", ","}),
+            {width, 1.5, false, folded, 1});
+        const QStringList lines = clothSummaryLines(layout);
+        const QString line = clothSummary(layout);
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(!layout.pieces.empty());
+        QCOMPARE(layout.piecesTooWide == 0, fits);
+        QCOMPARE(lines.size(), 3);
+        const QString cloth = QString("шириной %1 см").arg(width);
+        QVERIFY2(lines[0].contains(cloth) && line.contains(cloth), qPrintable(line));
+        QVERIFY2(lines[2].contains(QRegularExpression("^Детали занимают \\d+ %$")),
+                 qPrintable(lines[2]));
+        if (fits) {
+            QVERIFY2(lines[1].contains(QRegularExpression("^Купить \\d,\\d[05] м$")),
+                     qPrintable(lines[1]));
+            QVERIFY2(line.startsWith("Нужно "), qPrintable(line));
+        } else {
+            QVERIFY2(lines[0].startsWith("Не все детали легли"), qPrintable(lines[0]));
+            QVERIFY2(!line.contains("упить"), qPrintable(line));
+            QVERIFY2(lines[1].contains(QRegularExpression("^Остальным нужно \\d,\\d\\d м$")),
+                     qPrintable(lines[1]));
+        }
+    }
+
     // Past the cloth's end its length stands in the margin, whole, at the
     // zooms of a window and of print.
     void theClothsEndCarriesItsLength() {
