@@ -37,6 +37,11 @@ constexpr double grainStep = 0.25;          // cm between the lines an arrow may
 // cm from the cloth's end to the baseline of its length, turned: room for a
 // text ten pixels high on a screen showing three pixels a cm.
 constexpr double endLabelOffset = 3.5;
+constexpr double rulerGap = 0.3;      // cm from the lower edge to the ruler, and round its text
+constexpr double rulerTick = 1.2;     // cm, a half metre's tick; a 10 cm one is half as long
+constexpr double edgeTextSize = 5;    // mm, the edges' names and the ruler's numbers
+constexpr double ascentShare = 0.75;  // of the text's size, above its baseline
+constexpr double clearShare = 0.4;    // of the text's size, between it and a line
 
 // Across the strip (x) becomes down the drawing, along it (y) to the right.
 QPointF onDrawing(const ClothLayout& layout, nesting::Point p) {
@@ -451,26 +456,38 @@ void paintClothLayout(QPainter& painter, const ClothLayout& layout, const ClothL
     painter.setPen(layout.choice.folded ? foldPen : QPen(QColor(inkColour), 0.25));
     painter.drawLine(cloth.bottomLeft(), cloth.bottomRight());
     const QString edge = layout.choice.folded ? QStringLiteral("кромки") : QStringLiteral("кромка");
-    paintText(painter, cloth.topLeft() + QPointF(0, -0.6), edge, 6);
-    paintText(painter, cloth.bottomLeft() + QPointF(0, 1.6),
-              layout.choice.folded ? QStringLiteral("сгиб") : QStringLiteral("кромка"), 6);
+    const double rowSize = paintedTextSize(painter, edgeTextSize);  // mm
+    // Above the upper edge, its descenders clear of the line by a share of its size.
+    const double clear = std::max(rulerGap, rowSize / 10 * clearShare);
+    paintText(painter, cloth.topLeft() - QPointF(0, clear + rowSize / 10 * (1 - ascentShare)), edge,
+              edgeTextSize);
 
-    // Every 10 cm along the length, numbered every half metre.
+    // Under the lower edge a ruler, every 10 cm along the length, and one row
+    // of text: a number every half metre, and the edge's name.
+    // The row is as far down as the text is tall as painted, which a screen
+    // zoomed far out makes larger than on paper.
     painter.setPen(QPen(QColor(inkColour), 0.05));
     for (int cm = 0; cm <= layout.length; cm += 10) {
-        const double tick = cm % 50 == 0 ? 1.2 : 0.6;
-        painter.drawLine(QPointF(margin + cm, cloth.bottom() + 2.2),
-                         QPointF(margin + cm, cloth.bottom() + 2.2 + tick));
-        if (cm % 50 == 0) {
-            paintText(painter, QPointF(margin + cm + 0.3, cloth.bottom() + 4.6),
-                      QLocale().toString(cm), 5);
-        }
+        const double tick = cm % 50 == 0 ? rulerTick : rulerTick / 2;
+        painter.drawLine(QPointF(margin + cm, cloth.bottom() + rulerGap),
+                         QPointF(margin + cm, cloth.bottom() + rulerGap + tick));
     }
+    const double baseline = cloth.bottom() + 2 * rulerGap + rulerTick + rowSize / 10 * ascentShare;
+    const QString zero = QLocale().toString(0);
+    for (int cm = 0; cm <= layout.length; cm += 50) {
+        paintText(painter, QPointF(margin + cm + rulerGap, baseline), QLocale().toString(cm),
+                  edgeTextSize);
+    }
+    // From the first 10 cm on, apart from the 0, so it does not read as a number's unit.
+    const double captionAt = std::max(10.0, blockSize({zero}, rowSize).width() + rowSize / 5);
+    paintText(painter, QPointF(margin + captionAt + rulerGap, baseline),
+              layout.choice.folded ? QStringLiteral("сгиб") : QStringLiteral("кромка"),
+              edgeTextSize);
     // Where the layout ends, the cloth is cut: its length beside the cut, reading up
     // in the margin, as the summary gives it.
     if (layout.length > 0) {
         painter.setPen(QPen(QColor(inkColour), 0.05, Qt::DashLine));
-        painter.drawLine(cloth.topRight(), cloth.bottomRight() + QPointF(0, 3.4));
+        painter.drawLine(cloth.topRight(), cloth.bottomRight() + QPointF(0, rulerGap + rulerTick));
         paintText(painter, cloth.bottomRight() + QPointF(endLabelOffset, 0),
                   QLocale().toString(layout.length / 100, 'f', 2) + QStringLiteral(" м"), 5, -90);
     }

@@ -254,6 +254,63 @@ private slots:
         }
     }
 
+    // The edges' names and the ruler's numbers stand in the margins whole and
+    // clear of the edges' lines, however large a screen zoomed out paints them.
+    void theMarginsTextsStandClearOfTheEdges_data() {
+        QTest::addColumn<bool>("folded");
+        QTest::addColumn<double>("pixelsPerCm");
+        for (const bool folded : {false, true}) {
+            for (const double pixelsPerCm : {3.0, 4.0, 6.0, 40.0})
+                QTest::addRow("%s, %g px/cm", folded ? "folded" : "open", pixelsPerCm)
+                    << folded << pixelsPerCm;
+        }
+    }
+    void theMarginsTextsStandClearOfTheEdges() {
+        QFETCH(bool, folded);
+        QFETCH(double, pixelsPerCm);
+        const SheetDescription& sheet = *findSheet("TShens2");
+        const ClothLayout layout = layOutGarment(
+            sheet, pieceInputs(sheet, samplePerson(samplePersons().front()), {".", ","}),
+            {150, 1.5, false, folded, 1});
+        const QSizeF size = clothDrawingSize(layout) * pixelsPerCm;
+        QImage image(size.toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(pixelsPerCm, pixelsPerCm);
+        paintClothLayout(painter, layout, {});
+        painter.end();
+        const double top = clothDrawingPoint(layout, {layout.stripWidth, 0}).y() * pixelsPerCm;
+        const double bottom = clothDrawingPoint(layout, {0, 0}).y() * pixelsPerCm;
+        const double left = clothDrawingPoint(layout, {0, 0}).x() * pixelsPerCm;
+        const double end = clothDrawingPoint(layout, {0, layout.length}).x() * pixelsPerCm;
+        const double line = 0.125 * pixelsPerCm + 1.5;  // half the edge's line, and antialiasing
+        // The ruler's ticks hang from the lower edge every 10 cm.
+        const auto onTick = [&](int x) {
+            const double cm = (x + 0.5 - left) / pixelsPerCm;
+            return std::abs(cm - 10 * std::round(cm / 10)) * pixelsPerCm < 1.5;
+        };
+        int above = 0, below = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < int(end) - 2; ++x) {
+                if (image.pixel(x, y) == qRgb(255, 255, 255) || std::abs(y + 0.5 - top) <= line ||
+                    std::abs(y + 0.5 - bottom) <= line || (y > bottom && onTick(x)))
+                    continue;
+                if (y > top && y < bottom) continue;
+                const QString where = QString("ink at %1, %2; the edges at %3 and %4")
+                                          .arg(x)
+                                          .arg(y)
+                                          .arg(top)
+                                          .arg(bottom);
+                QVERIFY2(
+                    std::abs(y + 0.5 - top) > line + 1 && std::abs(y + 0.5 - bottom) > line + 1,
+                    qPrintable(where + ": touching an edge"));
+                QVERIFY2(y < image.height() - 1, qPrintable(where + ": cut off"));
+                ++(y < top ? above : below);
+            }
+        }
+        QVERIFY(above > 0 && below > 0);
+    }
+
     // Past the cloth's end its length stands in the margin, whole, at the
     // zooms of a window and of print.
     void theClothsEndCarriesItsLength() {
