@@ -378,14 +378,21 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
     }
     layout.length = result.length;
 
-    // Copies numbered per piece, those on the fold first.
+    // Copies numbered per piece, those on the fold first, each in the order
+    // the cutter comes to them along the cloth.
+    std::vector<ClothPiece*> inOrder;
+    for (ClothPiece& laid : layout.pieces) inOrder.push_back(&laid);
+    const auto start = [](const ClothPiece* laid) {
+        Point first = laid->outline.front();
+        for (const Point& p : laid->outline)
+            first = {std::min(first.x, p.x), std::min(first.y, p.y)};
+        return std::pair(first.y, first.x);
+    };
+    std::stable_sort(inOrder.begin(), inOrder.end(), [&](const ClothPiece* a, const ClothPiece* b) {
+        return a->onFold != b->onFold ? a->onFold : start(a) < start(b);
+    });
     std::map<QString, int> copies;
-    for (ClothPiece& laid : layout.pieces) {
-        if (laid.onFold) laid.copy = ++copies[laid.name];
-    }
-    for (ClothPiece& laid : layout.pieces) {
-        if (!laid.onFold) laid.copy = ++copies[laid.name];
-    }
+    for (ClothPiece* laid : inOrder) laid->copy = ++copies[laid->name];
     // Of an odd count cut in pairs, the last pair's second piece is spare.
     for (std::size_t k = 0; k < request.items.size(); ++k) {
         if (pairsWanted[k] % 2 == 0) continue;

@@ -124,6 +124,20 @@ void checkLayout(const std::vector<Piece>& pieces, const ClothChoice& choice,
     QVERIFY(layout.length >= area / layout.stripWidth - 1e-6);
     QVERIFY(std::abs(layout.used - area / (layout.stripWidth * layout.length)) < 1e-9);
 
+    // Copies numbered along the cloth: those on the fold, then the others.
+    const auto start = [](const ClothPiece& laid) {
+        double y = INFINITY;
+        for (const nesting::Point& p : laid.outline) y = std::min(y, p.y);
+        return y;
+    };
+    for (const ClothPiece& a : layout.pieces) {
+        for (const ClothPiece& b : layout.pieces) {
+            if (a.name != b.name || a.copy >= b.copy) continue;
+            QVERIFY2(
+                (a.onFold && !b.onFold) || (a.onFold == b.onFold && start(a) <= start(b) + 1e-9),
+                qPrintable(a.name + QString(" %1 after %2").arg(a.copy).arg(b.copy)));
+        }
+    }
     std::map<QString, int> placed, cut;
     for (const ClothPiece& laid : layout.pieces) {
         ++placed[laid.name];
