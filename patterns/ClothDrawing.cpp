@@ -489,7 +489,8 @@ void paintClothLayout(QPainter& painter, const ClothLayout& layout, const ClothL
         painter.setPen(QPen(QColor(inkColour), 0.05, Qt::DashLine));
         painter.drawLine(cloth.topRight(), cloth.bottomRight() + QPointF(0, rulerGap + rulerTick));
         paintText(painter, cloth.bottomRight() + QPointF(endLabelOffset, 0),
-                  QLocale().toString(layout.length / 100, 'f', 2) + QStringLiteral(" м"), 5, -90);
+                  QLocale().toString(layout.length / 100, 'f', 2) + QStringLiteral(" м"),
+                  edgeTextSize, -90);
     }
 
     for (const ClothPiece& laid : layout.pieces) {

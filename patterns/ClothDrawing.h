@@ -27,8 +27,9 @@ struct ClothLabel {
     double degrees = 0;      // 0 along the cloth's length, -90 reading up across it
     QPolygonF area;          // the rectangle the text takes, in the outline's centimetres
     bool marked = false;     // only a mark on the piece; the legend names it
-    // The grain arrow's shaft from tip to tip, along the piece's grain and
-    // inside it, moved off the middle of its grain line where the text would lie on it.
+    // The grain arrow's shaft from tip to tip in the outline's centimetres,
+    // along the piece's grain and inside it: the middle of its grain line, or
+    // moved off it where the text would lie on it.
     nesting::Point grainFrom;
     nesting::Point grainTo;
 };
