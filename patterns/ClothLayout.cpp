@@ -379,14 +379,17 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
     layout.length = result.length;
 
     // Copies numbered per piece, those on the fold first, each in the order
-    // the cutter comes to them along the cloth.
+    // the cutter comes to them along the cloth, and side by side from the
+    // upper selvedge (the greater x) down.
     std::vector<ClothPiece*> inOrder;
     for (ClothPiece& laid : layout.pieces) inOrder.push_back(&laid);
     const auto start = [](const ClothPiece* laid) {
-        Point first = laid->outline.front();
-        for (const Point& p : laid->outline)
-            first = {std::min(first.x, p.x), std::min(first.y, p.y)};
-        return std::pair(first.y, first.x);
+        double along = INFINITY, across = -INFINITY;
+        for (const Point& p : laid->outline) {
+            along = std::min(along, p.y);
+            across = std::max(across, p.x);
+        }
+        return std::pair(along, -across);
     };
     std::stable_sort(inOrder.begin(), inOrder.end(), [&](const ClothPiece* a, const ClothPiece* b) {
         return a->onFold != b->onFold ? a->onFold : start(a) < start(b);
