@@ -384,22 +384,31 @@ private slots:
         auto* area = window.findChild<QScrollArea*>();
         QVERIFY(area);
         const QWidget* viewport = area->viewport();
-        const QRect drawing(window.view()->mapTo(viewport, QPoint(0, 0)), window.view()->size());
-        const QString where = QString("drawing %1×%2 at %3,%4 in a viewport %5×%6")
-                                  .arg(drawing.width())
-                                  .arg(drawing.height())
-                                  .arg(drawing.x())
-                                  .arg(drawing.y())
-                                  .arg(viewport->width())
-                                  .arg(viewport->height());
-        QVERIFY2(!area->verticalScrollBar()->isVisible(), qPrintable(where));
-        QVERIFY2(drawing.top() >= 0 && drawing.bottom() < viewport->height(), qPrintable(where));
-        const bool longer = drawing.width() > viewport->width();
-        QVERIFY2(area->horizontalScrollBar()->isVisible() == longer, qPrintable(where));
-        // Not shrunk for nothing: as tall as the viewport, or as long.
-        QVERIFY2(drawing.height() >= viewport->height() - 1 ||
-                     (!longer && drawing.width() >= viewport->width() - 1),
-                 qPrintable(where));
+        // What is wrong with the view as it stands; the scroll area lays its
+        // bars out a moment after the drawing is resized.
+        const auto fault = [&]() -> QString {
+            const QRect drawing(window.view()->mapTo(viewport, QPoint(0, 0)),
+                                window.view()->size());
+            const QString where = QString("drawing %1×%2 at %3,%4 in a viewport %5×%6")
+                                      .arg(drawing.width())
+                                      .arg(drawing.height())
+                                      .arg(drawing.x())
+                                      .arg(drawing.y())
+                                      .arg(viewport->width())
+                                      .arg(viewport->height());
+            if (area->verticalScrollBar()->isVisible()) return where + ": a vertical bar";
+            if (drawing.top() < 0 || drawing.bottom() >= viewport->height())
+                return where + ": cut off";
+            const bool longer = drawing.width() > viewport->width();
+            if (area->horizontalScrollBar()->isVisible() != longer)
+                return where + (longer ? ": no bar to scroll it" : ": a needless bar");
+            // Not shrunk for nothing: as tall as the viewport, or as long.
+            if (drawing.height() < viewport->height() - 1 &&
+                (longer || drawing.width() < viewport->width() - 1))
+                return where + ": smaller than it need be";
+            return {};
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(fault().isEmpty(), qPrintable(fault()), 10000);
         QVERIFY(viewport->geometry().bottom() < area->height() && viewport->width() > 100);
     }
 
