@@ -8,6 +8,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -28,8 +29,19 @@ constexpr double largestLabelSize = 7;      // mm, a piece's name where it fits
 constexpr double smallestLabelSize = 3.5;   // mm, still read on the cutting table
 constexpr double smallestLabelPixels = 10;  // on a screen zoomed far out
 constexpr double labelClearance = 0.3;      // cm from a text to its piece's cutting line
-constexpr double labelGap = 0.2;            // cm between two texts
-constexpr double grainClearance = 0.5;      // cm from a text to its grain arrow, heads and all
+constexpr double labelGap = 0.2;            // cm between two texts, and from a text to an arrow
+constexpr double grainHead = 0.8;           // cm, each of the arrow's heads along its shaft
+constexpr double grainShare = 0.6;          // of its grain line, the arrow in its middle
+constexpr double shortestGrain = 3;         // cm, an arrow moved off a text no shorter
+constexpr double grainStep = 0.25;          // cm between the lines an arrow may be moved to
+// cm from the cloth's end to the baseline of its length, turned: room for a
+// text ten pixels high on a screen showing three pixels a cm.
+constexpr double endLabelOffset = 3.5;
+constexpr double rulerGap = 0.3;      // cm from the lower edge to the ruler, and round its text
+constexpr double rulerTick = 1.2;     // cm, a half metre's tick; a 10 cm one is half as long
+constexpr double edgeTextSize = 5;    // mm, the edges' names and the ruler's numbers
+constexpr double ascentShare = 0.75;  // of the text's size, above its baseline
+constexpr double clearShare = 0.4;    // of the text's size, between it and a line
 
 // Across the strip (x) becomes down the drawing, along it (y) to the right.
 QPointF onDrawing(const ClothLayout& layout, nesting::Point p) {
@@ -61,14 +73,21 @@ QSizeF blockSize(const QStringList& lines, double millimetres) {
     return QSizeF(widest, height) / glyphUnitsPerCm;
 }
 
-// The grain arrow's shaft: the middle of the piece's grain line.
+// The grain arrow's shaft where nothing is in its way: the middle of the piece's grain line.
 QLineF grainShaft(QPointF from, QPointF to) {
-    const QPointF middle = (from + to) / 2, half = (to - from) * 0.3;
+    const QPointF middle = (from + to) / 2, half = (to - from) * (grainShare / 2);
     return {middle - half, middle + half};
 }
 
-void paintGrain(QPainter& painter, QPointF from, QPointF to) {
-    const QLineF shaft = grainShaft(from, to);
+// What the arrow covers, heads and all. Grain lines run along the cloth's
+// length, so the arrow lies level on the drawing.
+QRectF arrowArea(const QLineF& shaft) {
+    return QRectF(shaft.p1(), shaft.p2())
+        .normalized()
+        .adjusted(0, -grainArrowHalfWidth, 0, grainArrowHalfWidth);
+}
+
+void paintGrain(QPainter& painter, const QLineF& shaft) {
     const QPointF middle = shaft.center(), half = shaft.p2() - middle;
     painter.drawLine(shaft);
     for (const QPointF& tip : {middle + half, middle - half}) {
@@ -76,8 +95,8 @@ void paintGrain(QPainter& painter, QPointF from, QPointF to) {
         const double length = std::hypot(back.x(), back.y());
         if (length <= 0) continue;
         const QPointF unit = back / length, side(-unit.y(), unit.x());
-        painter.drawLine(tip, tip + unit * 0.8 + side * 0.3);
-        painter.drawLine(tip, tip + unit * 0.8 - side * 0.3);
+        painter.drawLine(tip, tip + unit * grainHead + side * grainArrowHalfWidth);
+        painter.drawLine(tip, tip + unit * grainHead - side * grainArrowHalfWidth);
     }
 }
 
@@ -155,40 +174,72 @@ QString markOf(qsizetype key) {
     return QString(key / letters.size() + 1, letters[key % letters.size()]);
 }
 
-// Whether the segment passes through the rectangle (Liang and Barsky's clipping).
-bool crosses(const QLineF& line, const QRectF& rect) {
-    const QPointF d = line.p2() - line.p1();
-    double enter = 0, leave = 1;
-    const std::pair<double, double> sides[] = {{-d.x(), line.p1().x() - rect.left()},
-                                               {d.x(), rect.right() - line.p1().x()},
-                                               {-d.y(), line.p1().y() - rect.top()},
-                                               {d.y(), rect.bottom() - line.p1().y()}};
-    for (const auto& [p, q] : sides) {
-        if (p == 0) {
-            if (q < 0) return false;
-        } else if (p < 0) {
-            enter = std::max(enter, q / p);
-        } else {
-            leave = std::min(leave, q / p);
-        }
+using Spans = std::vector<std::pair<double, double>>;  // along a level line, left to right
+
+// Where a level line at `y` runs inside the outline.
+Spans spansInside(const QPolygonF& outline, double y) {
+    std::vector<double> crossings;
+    for (qsizetype i = 0; i < outline.size(); ++i) {
+        const QPointF p = outline[i], q = outline[(i + 1) % outline.size()];
+        if ((p.y() < y) == (q.y() < y)) continue;
+        crossings.push_back(p.x() + (q.x() - p.x()) * (y - p.y()) / (q.y() - p.y()));
     }
-    return enter <= leave;
+    std::sort(crossings.begin(), crossings.end());
+    Spans spans;
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+        spans.emplace_back(crossings[i], crossings[i + 1]);
+    return spans;
 }
 
-// Where on one piece a text may go: inside it, clear of its cutting line and
-// of the texts already placed, as near its centre of area as it can.
+Spans common(const Spans& a, const Spans& b) {
+    Spans both;
+    for (const auto& [aFrom, aTo] : a) {
+        for (const auto& [bFrom, bTo] : b) {
+            if (std::max(aFrom, bFrom) < std::min(aTo, bTo))
+                both.emplace_back(std::max(aFrom, bFrom), std::min(aTo, bTo));
+        }
+    }
+    return both;
+}
+
+Spans without(const Spans& spans, double from, double to) {
+    Spans left;
+    for (const auto& [a, b] : spans) {
+        if (to <= a || from >= b) {
+            left.emplace_back(a, b);
+            continue;
+        }
+        if (from > a) left.emplace_back(a, from);
+        if (to < b) left.emplace_back(to, b);
+    }
+    return left;
+}
+
+// Where on one piece a text and its grain arrow may go: inside it, clear of
+// its cutting line, of each other and of the texts and arrows already
+// placed; the text as near the piece's centre of area as it can, the arrow on
+// the middle of the grain line unless the text has no room off it.
 struct LabelPlace {
     QRectF bounds;
     const QPainterPath& piece;
+    QPolygonF outline;
     QPointF centre;
-    QLineF grain;
+    QLineF grain;  // the arrow where nothing is in its way
     const std::vector<QRectF>& taken;
+    const std::vector<QRectF>& arrows;  // every other piece's arrow, as it lies so far
+
+    bool grainInside() const {
+        return piece.contains(arrowArea(grain).adjusted(-labelClearance, -labelClearance,
+                                                        labelClearance, labelClearance));
+    }
 
     // Inside the piece, or with `beside` anywhere that many text sizes round it.
-    // A text keeps off the grain arrow unless `onGrain`.
+    // Inside, the arrow stays where it is unless `moveGrain`; then it moves off the text.
     std::optional<ClothLabel> fit(const QStringList& lines, double millimetres, double beside = 0,
-                                  bool onGrain = false) const {
+                                  bool moveGrain = false) const {
         const bool inside = beside == 0;
+        const bool grainStays = inside && !moveGrain;
+        if (grainStays && !grainInside()) return std::nullopt;
         const QSizeF block = blockSize(lines, millimetres);
         for (const double degrees : {0.0, -90.0}) {
             const QSizeF size = degrees == 0 ? block : block.transposed();
@@ -204,17 +255,66 @@ struct LabelPlace {
                 if (inside && !piece.contains(area.adjusted(-labelClearance, -labelClearance,
                                                             labelClearance, labelClearance)))
                     continue;
-                if (!onGrain && crosses(grain, area.adjusted(-grainClearance, -grainClearance,
-                                                             grainClearance, grainClearance)))
+                const QRectF kept = area.adjusted(-labelGap, -labelGap, labelGap, labelGap);
+                if (grainStays && arrowArea(grain).intersects(kept)) continue;
+                const auto meets = [&](const QRectF& other) { return other.intersects(kept); };
+                if (std::any_of(taken.begin(), taken.end(), meets) ||
+                    std::any_of(arrows.begin(), arrows.end(), meets))
                     continue;
-                if (std::any_of(taken.begin(), taken.end(), [&](const QRectF& other) {
-                        return other.adjusted(-labelGap, -labelGap, labelGap, labelGap)
-                            .intersects(area);
-                    }))
-                    continue;
-                return ClothLabel{0, lines, millimetres, degrees, QPolygonF(area), false};
+                std::optional<QLineF> arrow = grain;
+                if (inside && moveGrain) {
+                    arrow = grainOff(kept);
+                    if (!arrow) continue;
+                }
+                ClothLabel label{0, lines, millimetres, degrees, QPolygonF(area), false, {}, {}};
+                label.grainFrom = {arrow->x1(), arrow->y1()};
+                label.grainTo = {arrow->x2(), arrow->y2()};
+                return label;
             }
             if (!inside) break;
+        }
+        return std::nullopt;
+    }
+
+    // The arrow on its place if that is inside the piece and off `text`;
+    // otherwise on the level line nearest it where it is, as long as the
+    // grain line's middle or at least `shortestGrain`, centred as near as it
+    // can be.
+    std::optional<QLineF> grainOff(const QRectF& text) const {
+        if (grainInside() && !arrowArea(grain).intersects(text)) return grain;
+        const double wanted = grain.length();
+        const double shortest = std::min(wanted, shortestGrain);
+        const double reach = grainArrowHalfWidth + labelClearance;
+        std::vector<double> levels;
+        for (double y = bounds.top() + reach; y <= bounds.bottom() - reach; y += grainStep)
+            levels.push_back(y);
+        const double level = grain.center().y();
+        std::stable_sort(levels.begin(), levels.end(), [level](double a, double b) {
+            return std::abs(a - level) < std::abs(b - level);
+        });
+        std::vector<QRectF> inTheWay{text};
+        for (const QRectF& other : taken) {
+            if (other.intersects(bounds)) inTheWay.push_back(other);
+        }
+        for (const double y : levels) {
+            Spans free = common(common(spansInside(outline, y - reach), spansInside(outline, y)),
+                                spansInside(outline, y + reach));
+            for (const QRectF& other : inTheWay) {
+                if (other.top() < y + grainArrowHalfWidth + labelGap &&
+                    other.bottom() > y - grainArrowHalfWidth - labelGap)
+                    free = without(free, other.left() - labelGap, other.right() + labelGap);
+            }
+            for (const auto& [from, to] : free) {
+                const double left = from + labelClearance, right = to - labelClearance;
+                const double length = std::min(wanted, right - left);
+                if (length < shortest) continue;
+                const double middle =
+                    std::clamp(grain.center().x(), left + length / 2, right - length / 2);
+                const QLineF moved(middle - length / 2, y, middle + length / 2, y);
+                if (piece.contains(arrowArea(moved).adjusted(-labelClearance, -labelClearance,
+                                                             labelClearance, labelClearance)))
+                    return grain.dx() >= 0 ? moved : QLineF(moved.p2(), moved.p1());
+            }
         }
         return std::nullopt;
     }
@@ -241,45 +341,90 @@ ClothLabels clothLabels(const ClothLayout& layout, double pixelsPerCm) {
     const double smallest = std::max(smallestLabelSize, smallestLabelPixels * 10 / pixelsPerCm);
     const double largest = std::max(largestLabelSize, smallest);
     ClothLabels labels;
-    std::vector<QRectF> taken;    // on the drawing
+    std::vector<QRectF> taken;  // on the drawing
+    // Each piece's arrow as it lies: where it is drawn once its text is placed.
+    std::vector<QRectF> arrows;
+    for (const ClothPiece& laid : layout.pieces) {
+        arrows.push_back(arrowArea(
+            grainShaft(onDrawing(layout, laid.grainFrom), onDrawing(layout, laid.grainTo))));
+    }
     std::vector<QString> marked;  // the names the legend gives, in order
+    // Pieces are numbered as they come off the cloth: a cut through both
+    // layers of folded cloth gives two numbers.
+    std::map<QString, std::map<int, int>> cutsByCopy;
+    for (const ClothPiece& laid : layout.pieces) cutsByCopy[laid.name][laid.copy] = laid.cut;
+    const auto numbers = [&](const ClothPiece& laid) {
+        int first = 1;
+        for (const auto& [copy, cut] : cutsByCopy[laid.name]) {
+            if (copy < laid.copy) first += cut;
+        }
+        QStringList all;
+        for (int k = 0; k < laid.cut; ++k) all << QString::number(first + k);
+        return all.join(QStringLiteral(",\u00a0"));
+    };
     for (std::size_t i = 0; i < layout.pieces.size(); ++i) {
         const ClothPiece& laid = layout.pieces[i];
         const QPolygonF outline = drawnOutline(layout, laid);
         QPainterPath piece;
         piece.addPolygon(outline);
         piece.closeSubpath();
+        std::vector<QRectF> others = arrows;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
         const LabelPlace place{
-            outline.boundingRect(), piece, centreOfArea(outline),
-            grainShaft(onDrawing(layout, laid.grainFrom), onDrawing(layout, laid.grainTo)), taken};
+            outline.boundingRect(),
+            piece,
+            outline,
+            centreOfArea(outline),
+            grainShaft(onDrawing(layout, laid.grainFrom), onDrawing(layout, laid.grainTo)),
+            taken,
+            others};
+        // A text as large as it goes, off the arrow; the arrow moves before the text shrinks.
+        const auto fitInside = [&](const QStringList& lines, double size) {
+            std::optional<ClothLabel> found = place.fit(lines, size);
+            return found ? found : place.fit(lines, size, 0, true);
+        };
 
         // «№» keeps the copy apart from a pieced part's own numbers («часть 1 из 2 № 2»);
         // the no-break space keeps it with its number.
-        const QString full = laid.name + QStringLiteral(" №\u00a0%1").arg(laid.copy);
+        const QString full = laid.name + QStringLiteral(" №\u00a0") + numbers(laid);
         std::optional<ClothLabel> found;
         for (double size = largest; !found && size >= smallest - 1e-9;
              size = size > smallest ? std::max(smallest, size * 0.85) : 0) {
             for (const QStringList& lines : {QStringList{full}, twoLines(full, size)}) {
-                if (lines.isEmpty() || found) continue;
-                found = place.fit(lines, size);
-                if (!found) found = place.fit(lines, size, 0, true);
+                if (!lines.isEmpty() && !found) found = fitInside(lines, size);
             }
         }
         if (!found) {
             const qsizetype key =
                 std::find(marked.begin(), marked.end(), laid.name) - marked.begin();
             if (key == static_cast<qsizetype>(marked.size())) marked.push_back(laid.name);
-            const QString mark = markOf(key) + QString::number(laid.copy);
-            found = place.fit({mark}, smallest);
-            if (!found) found = place.fit({mark}, smallest, 0, true);
-            // A piece too small even for its mark: the mark beside it, clear of other texts.
-            for (double beside = 4; !found; beside *= 2)
+            const QString mark = markOf(key) + numbers(laid);
+            found = fitInside({mark}, smallest);
+            // A piece too small even for its mark: the mark beside it, clear of other texts
+            // and arrows, and the arrow where it fits best on the piece.
+            for (double beside = 4; !found; beside *= 2) {
                 found = place.fit({mark}, smallest, beside);
+                const std::optional<QLineF> arrow =
+                    found ? place.grainOff(found->area.boundingRect().adjusted(-labelGap, -labelGap,
+                                                                               labelGap, labelGap))
+                          : std::nullopt;
+                if (arrow) {
+                    found->grainFrom = {arrow->x1(), arrow->y1()};
+                    found->grainTo = {arrow->x2(), arrow->y2()};
+                }
+            }
             found->marked = true;
         }
         found->piece = i;
-        taken.push_back(found->area.boundingRect());
-        found->area = clothArea(layout, found->area.boundingRect());
+        const QRectF area = found->area.boundingRect();
+        taken.push_back(area);
+        const QLineF arrow(found->grainFrom.x, found->grainFrom.y, found->grainTo.x,
+                           found->grainTo.y);
+        arrows[i] = arrowArea(arrow);
+        found->area = clothArea(layout, area);
+        const QPointF from = onCloth(layout, arrow.p1()), to = onCloth(layout, arrow.p2());
+        found->grainFrom = {from.x(), from.y()};
+        found->grainTo = {to.x(), to.y()};
         labels.labels.push_back(*found);
     }
     for (std::size_t k = 0; k < marked.size(); ++k) {
@@ -311,28 +456,52 @@ void paintClothLayout(QPainter& painter, const ClothLayout& layout, const ClothL
     painter.setPen(layout.choice.folded ? foldPen : QPen(QColor(inkColour), 0.25));
     painter.drawLine(cloth.bottomLeft(), cloth.bottomRight());
     const QString edge = layout.choice.folded ? QStringLiteral("кромки") : QStringLiteral("кромка");
-    paintText(painter, cloth.topLeft() + QPointF(0, -0.6), edge, 6);
-    paintText(painter, cloth.bottomLeft() + QPointF(0, 1.6),
-              layout.choice.folded ? QStringLiteral("сгиб") : QStringLiteral("кромка"), 6);
+    const double rowSize = paintedTextSize(painter, edgeTextSize);  // mm
+    // Above the upper edge, its descenders clear of the line by a share of its size.
+    const double clear = std::max(rulerGap, rowSize / 10 * clearShare);
+    paintText(painter, cloth.topLeft() - QPointF(0, clear + rowSize / 10 * (1 - ascentShare)), edge,
+              edgeTextSize);
 
-    // Every 10 cm along the length, numbered every half metre.
+    // Under the lower edge a ruler, every 10 cm along the length, and one row
+    // of text: a number every half metre, and the edge's name.
+    // The row is as far down as the text is tall as painted, which a screen
+    // zoomed far out makes larger than on paper.
     painter.setPen(QPen(QColor(inkColour), 0.05));
     for (int cm = 0; cm <= layout.length; cm += 10) {
-        const double tick = cm % 50 == 0 ? 1.2 : 0.6;
-        painter.drawLine(QPointF(margin + cm, cloth.bottom() + 2.2),
-                         QPointF(margin + cm, cloth.bottom() + 2.2 + tick));
-        if (cm % 50 == 0) {
-            paintText(painter, QPointF(margin + cm + 0.3, cloth.bottom() + 4.6),
-                      QLocale().toString(cm), 5);
-        }
+        const double tick = cm % 50 == 0 ? rulerTick : rulerTick / 2;
+        painter.drawLine(QPointF(margin + cm, cloth.bottom() + rulerGap),
+                         QPointF(margin + cm, cloth.bottom() + rulerGap + tick));
+    }
+    const double baseline = cloth.bottom() + 2 * rulerGap + rulerTick + rowSize / 10 * ascentShare;
+    const QString zero = QLocale().toString(0);
+    for (int cm = 0; cm <= layout.length; cm += 50) {
+        paintText(painter, QPointF(margin + cm + rulerGap, baseline), QLocale().toString(cm),
+                  edgeTextSize);
+    }
+    // From the first 10 cm on, apart from the 0, so it does not read as a number's unit.
+    const double captionAt = std::max(10.0, blockSize({zero}, rowSize).width() + rowSize / 5);
+    paintText(painter, QPointF(margin + captionAt + rulerGap, baseline),
+              layout.choice.folded ? QStringLiteral("сгиб") : QStringLiteral("кромка"),
+              edgeTextSize);
+    // Where the layout ends, the cloth is cut: its length beside the cut, reading up
+    // in the margin, as the summary gives it.
+    if (layout.length > 0) {
+        painter.setPen(QPen(QColor(inkColour), 0.05, Qt::DashLine));
+        painter.drawLine(cloth.topRight(), cloth.bottomRight() + QPointF(0, rulerGap + rulerTick));
+        paintText(painter, cloth.bottomRight() + QPointF(endLabelOffset, 0),
+                  QLocale().toString(layout.length / 100, 'f', 2) + QStringLiteral(" м"),
+                  edgeTextSize, -90);
     }
 
     for (const ClothPiece& laid : layout.pieces) {
         painter.setPen(QPen(QColor(inkColour), 0.12));
         painter.setBrush(QColor(pieceColour));
         painter.drawPolygon(drawnOutline(layout, laid));
-        painter.setPen(QPen(QColor(inkColour), 0.08));
-        paintGrain(painter, onDrawing(layout, laid.grainFrom), onDrawing(layout, laid.grainTo));
+    }
+    painter.setPen(QPen(QColor(inkColour), 0.08));
+    for (const ClothLabel& label : labels.labels) {
+        paintGrain(painter,
+                   QLineF(onDrawing(layout, label.grainFrom), onDrawing(layout, label.grainTo)));
     }
     for (const ClothLabel& label : labels.labels) {
         QPointF centre;
@@ -359,13 +528,19 @@ void paintClothLayout(QPainter& painter, const ClothLayout& layout, const ClothL
 QStringList clothSummaryLines(const ClothLayout& layout) {
     const QLocale locale;
     if (layout.pieces.empty()) return {QStringLiteral("Ни одна деталь не легла на ткань")};
+    const QString width = locale.toString(layout.choice.width, 'g', 4);
+    const QString length = locale.toString(layout.length / 100, 'f', 2);
+    const QString used = QStringLiteral("Детали занимают %1 %")
+                             .arg(locale.toString(std::round(layout.used * 100), 'f', 0));
+    // Without every piece the length is no amount to buy.
+    if (layout.piecesTooWide > 0) {
+        return {QStringLiteral("Не все детали легли на ткань шириной %1 см").arg(width),
+                QStringLiteral("Остальным нужно %1 м").arg(length), used};
+    }
     return {
-        QStringLiteral("Нужно %1 м ткани шириной %2 см")
-            .arg(locale.toString(layout.length / 100, 'f', 2),
-                 locale.toString(layout.choice.width, 'g', 4)),
+        QStringLiteral("Нужно %1 м ткани шириной %2 см").arg(length, width),
         QStringLiteral("Купить %1 м").arg(locale.toString(layout.purchaseLength() / 100, 'f', 2)),
-        QStringLiteral("Детали занимают %1 %")
-            .arg(locale.toString(std::round(layout.used * 100), 'f', 0))};
+        used};
 }
 
 QString clothSummary(const ClothLayout& layout) {

@@ -19,7 +19,7 @@ QSizeF clothDrawingSize(const ClothLayout& layout);
 // Where a point of the strip (x across, y along, cm) lies on the drawing.
 QPointF clothDrawingPoint(const ClothLayout& layout, nesting::Point p);
 
-// A piece's name and copy number as they stand on the drawing.
+// A piece's name and copy number as they stand on the drawing, and its grain arrow.
 struct ClothLabel {
     std::size_t piece = 0;   // in the layout's pieces
     QStringList lines;       // one or two, each centred on the text's rectangle
@@ -27,12 +27,19 @@ struct ClothLabel {
     double degrees = 0;      // 0 along the cloth's length, -90 reading up across it
     QPolygonF area;          // the rectangle the text takes, in the outline's centimetres
     bool marked = false;     // only a mark on the piece; the legend names it
+    // The grain arrow's shaft from tip to tip in the outline's centimetres,
+    // along the piece's grain and inside it: the middle of its grain line, or
+    // moved off it where the text would lie on it.
+    nesting::Point grainFrom;
+    nesting::Point grainTo;
 };
+// How far the arrow's heads reach either side of its shaft, cm.
+constexpr double grainArrowHalfWidth = 0.3;
 
 // Where every piece's text goes for a drawing shown at `pixelsPerCm`: as large
 // as fits on its piece, down to a size still read at that scale; a piece too
 // small for its name even then carries a mark («А1») that the legend explains
-// («А — ластовица»). No text touches another.
+// («А — ластовица»). No text touches another, nor a grain arrow.
 struct ClothLabels {
     std::vector<ClothLabel> labels;
     QStringList legend;

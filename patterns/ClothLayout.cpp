@@ -338,6 +338,12 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
         onFold.emplace_back();
     }
 
+    // Per item, the pieces of it wanted where each cut gives two.
+    std::vector<int> pairsWanted(request.items.size(), 0);
+    for (std::size_t k = 0; k < request.items.size(); ++k) {
+        if (choice.folded && !onFold[k]) pairsWanted[k] = itemPieces[k]->count * choice.garments;
+    }
+
     nesting::NestResult result;
     if (!request.items.empty()) result = nesting::nest(request, control);
     layout.cancelled = result.cancelled;
@@ -358,26 +364,46 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
         const Piece& piece = *itemPieces[placement.item];
         const QString name = QString::fromStdString(piece.name);
         if (const std::optional<FoldPiece>& laid = onFold[placement.item]) {
-            layout.pieces.push_back({name, 0, placement.outline,
+            layout.pieces.push_back({name, 0, 1, placement.outline,
                                      transformedPoint(laid->grainFrom, placement),
                                      transformedPoint(laid->grainTo, placement), true});
             continue;
         }
         Frame frame;
         frame.angle = grainAngle(piece);
-        layout.pieces.push_back({name, 0, placement.outline,
+        layout.pieces.push_back({name, 0, pairsWanted[placement.item] > 0 ? 2 : 1,
+                                 placement.outline,
                                  transformedPoint(frame.apply(piece.grainFrom), placement),
                                  transformedPoint(frame.apply(piece.grainTo), placement), false});
     }
     layout.length = result.length;
 
-    // Copies numbered per piece, those on the fold first.
+    // Copies numbered per piece, those on the fold first, each in the order
+    // the cutter comes to them along the cloth, and side by side from the
+    // upper selvedge (the greater x) down.
+    std::vector<ClothPiece*> inOrder;
+    for (ClothPiece& laid : layout.pieces) inOrder.push_back(&laid);
+    const auto start = [](const ClothPiece* laid) {
+        double along = INFINITY, across = -INFINITY;
+        for (const Point& p : laid->outline) {
+            along = std::min(along, p.y);
+            across = std::max(across, p.x);
+        }
+        return std::pair(along, -across);
+    };
+    std::stable_sort(inOrder.begin(), inOrder.end(), [&](const ClothPiece* a, const ClothPiece* b) {
+        return a->onFold != b->onFold ? a->onFold : start(a) < start(b);
+    });
     std::map<QString, int> copies;
-    for (ClothPiece& laid : layout.pieces) {
-        if (laid.onFold) laid.copy = ++copies[laid.name];
-    }
-    for (ClothPiece& laid : layout.pieces) {
-        if (!laid.onFold) laid.copy = ++copies[laid.name];
+    for (ClothPiece* laid : inOrder) laid->copy = ++copies[laid->name];
+    // Of an odd count cut in pairs, the last pair's second piece is spare.
+    for (std::size_t k = 0; k < request.items.size(); ++k) {
+        if (pairsWanted[k] % 2 == 0) continue;
+        for (ClothPiece& laid : layout.pieces) {
+            if (laid.name == QString::fromStdString(request.items[k].name) &&
+                laid.copy == (pairsWanted[k] + 1) / 2)
+                laid.cut = 1;
+        }
     }
 
     double area = 0;

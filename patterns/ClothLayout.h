@@ -24,7 +24,10 @@ struct ClothChoice {
 // cloth open, or its folded half with the fold along x = 0.
 struct ClothPiece {
     QString name;
-    int copy = 1;              // 1-based, per piece name
+    int copy = 1;  // 1-based, per piece name
+    // The pieces this cut gives: two through both layers of folded cloth,
+    // or one where the second layer is spare (an odd count).
+    int cut = 1;
     nesting::Outline outline;  // the cutting line as it lies
     nesting::Point grainFrom;
     nesting::Point grainTo;

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -40,7 +41,7 @@ ClothView::ClothView(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Раскладка деталей на ткани"));
 }
 
-void ClothView::setLayout(const ClothLayout& layout, int height) {
+void ClothView::setLayout(const ClothLayout& layout, QSize room, int barHeight) {
     layout_ = layout;
     if (layout_.stripWidth <= 0) {
         // No cloth yet: nothing to draw, rather than the margins zoomed to fill the view.
@@ -50,7 +51,14 @@ void ClothView::setLayout(const ClothLayout& layout, int height) {
         return;
     }
     const QSizeF size = clothDrawingSize(layout_);
-    zoom_ = std::max(0.5, height / size.height());
+    const double tall = room.height() / size.height();
+    // Too long for the room at its full height, it scrolls and the bar takes its room; one
+    // that would then fit the room's length is shown whole rather than under a needless bar.
+    zoom_ =
+        size.width() * tall <= room.width()
+            ? tall
+            : std::max(room.width() / size.width(), (room.height() - barHeight) / size.height());
+    zoom_ = std::max(0.5, zoom_);
     labels_ = clothLabels(layout_, zoom_);
     resize(qRound(size.width() * zoom_), qRound(size.height() * zoom_));
     update();
@@ -302,7 +310,8 @@ QString CuttingLayoutWindow::legend() const { return legend_->text(); }
 
 // The legend follows the view's zoom, which decides which pieces carry only a mark.
 void CuttingLayoutWindow::showLayout(const ClothLayout& layout) {
-    view_->setLayout(layout, scroll_->viewport()->height());
+    view_->setLayout(layout, scroll_->maximumViewportSize(),
+                     scroll_->horizontalScrollBar()->sizeHint().height());
     legend_->setText(view_->labels().legend.join(QLatin1Char('\n')));
     legend_->setVisible(!legend_->text().isEmpty());
 }

@@ -24,13 +24,16 @@ class QTimer;
 
 namespace tavelin {
 
-// The cloth with the pieces on it, as tall as the view.
+// The cloth with the pieces on it, its width filling the room's height.
 class ClothView : public QWidget {
     Q_OBJECT
 
 public:
     explicit ClothView(QWidget* parent = nullptr);
-    void setLayout(const ClothLayout& layout, int height);
+    // Sized for a scroll area's `room` (its viewport with no scroll bars): a
+    // layout longer than the room scrolls along its length, under a bar
+    // `barHeight` high, and never across.
+    void setLayout(const ClothLayout& layout, QSize room, int barHeight = 0);
     const ClothLayout& clothLayout() const { return layout_; }
     const ClothLabels& labels() const { return labels_; }
 

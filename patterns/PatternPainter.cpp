@@ -103,18 +103,23 @@ double textWidth(const QString& text, double millimetres) {
 
 }  // namespace
 
+double paintedTextSize(const QPainter& painter, double millimetres) {
+    constexpr double smallestPixels = 10;
+    const double pixelsPerMm = std::abs(painter.transform().m11()) / 10;
+    if (pixelsPerMm > 0 && smallestPixels / pixelsPerMm > millimetres)
+        return smallestPixels / pixelsPerMm;
+    return millimetres;
+}
+
 void paintText(QPainter& painter, QPointF at, const QString& text, double millimetres,
                double degrees, double room) {
     // On a screen zoomed far out, text stays large enough to read, unless it
     // would then run into the next piece.
-    constexpr double smallestPixels = 10;
-    const double pixelsPerMm = std::abs(painter.transform().m11()) / 10;
-    if (pixelsPerMm > 0 && smallestPixels / pixelsPerMm > millimetres) {
-        double readable = smallestPixels / pixelsPerMm;
-        if (room > 0) {
-            const double wide = textWidth(text, readable);
-            if (wide > room) readable = std::max(millimetres, readable * room / wide);
-        }
+    const double readable = paintedTextSize(painter, millimetres);
+    if (readable > millimetres && room > 0) {
+        const double wide = textWidth(text, readable);
+        millimetres = wide > room ? std::max(millimetres, readable * room / wide) : readable;
+    } else {
         millimetres = readable;
     }
     painter.save();

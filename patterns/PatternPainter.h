@@ -14,6 +14,10 @@ void paintPattern(QPainter& painter, const PatternLayout& layout);
 // A ruler 10 cm long with its caption, its left end at `at` (cm).
 void paintScaleBar(QPainter& painter, QPointF at);
 
+// The size paintText gives text `millimetres` high on this painter, in mm:
+// larger where a screen zoomed far out would make it too small to read.
+double paintedTextSize(const QPainter& painter, double millimetres);
+
 // Text `millimetres` high with its baseline starting at `at` (cm), turned by `degrees`.
 // Where a screen zoomed far out enlarges it, it grows no wider than `room` cm.
 void paintText(QPainter& painter, QPointF at, const QString& text, double millimetres,

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <clipper.hpp>
 #include <cmath>
+#include <map>
 
 #include "ClothDrawing.h"
 #include "SamplePersons.h"
@@ -108,6 +109,55 @@ void checkLabels(const ClothLayout& layout, const ClothLabels& labels, const QSt
                      qPrintable(what + ": " + labels.legend.join(", ")));
         }
     }
+    // Each piece's texts number the pieces its cuts give, each number once,
+    // from 1 up: a cut through both layers of folded cloth carries two.
+    std::map<QString, std::vector<int>> numbered;
+    for (const ClothLabel& label : labels.labels) {
+        const ClothPiece& laid = layout.pieces[label.piece];
+        const QString text = label.lines.join(' ');
+        const QString tail = label.marked ? text.section(QRegularExpression("^\\D+"), 1)
+                                          : text.section(QStringLiteral("№"), -1);
+        std::vector<int> numbers;
+        for (const QRegularExpressionMatch& match : QRegularExpression("\\d+").globalMatch(tail))
+            numbers.push_back(match.captured().toInt());
+        QVERIFY2(int(numbers.size()) == laid.cut,
+                 qPrintable(where + ": «" + text + QString("» for a cut of %1").arg(laid.cut)));
+        std::vector<int>& all = numbered[laid.name];
+        all.insert(all.end(), numbers.begin(), numbers.end());
+    }
+    for (auto& [name, numbers] : numbered) {
+        std::sort(numbers.begin(), numbers.end());
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            QVERIFY2(numbers[k] == int(k) + 1,
+                     qPrintable(QString("%1: %2 numbered %3").arg(where, name).arg(numbers[k])));
+        }
+    }
+
+    // Each arrow along its piece's grain, on the piece, and off every text.
+    for (const ClothLabel& label : labels.labels) {
+        const ClothPiece& laid = layout.pieces[label.piece];
+        const QString what =
+            where + ": the arrow of " + laid.name + QStringLiteral(" № %1").arg(laid.copy);
+        const QPointF shaft(label.grainTo.x - label.grainFrom.x,
+                            label.grainTo.y - label.grainFrom.y);
+        const QPointF grain(laid.grainTo.x - laid.grainFrom.x, laid.grainTo.y - laid.grainFrom.y);
+        const double length = std::hypot(shaft.x(), shaft.y());
+        QVERIFY2(length >= 2, qPrintable(what + QString(" is %1 cm long").arg(length)));
+        QVERIFY2(std::abs(shaft.x() * grain.y() - shaft.y() * grain.x()) <=
+                     1e-6 * length * std::hypot(grain.x(), grain.y()),
+                 qPrintable(what));
+        const QPointF side = QPointF(-shaft.y(), shaft.x()) / length * grainArrowHalfWidth;
+        const QPointF from(label.grainFrom.x, label.grainFrom.y),
+            to(label.grainTo.x, label.grainTo.y);
+        const ClipperLib::Path arrow =
+            toClipper(std::vector<QPointF>{from - side, to - side, to + side, from + side});
+        const double off = areaOf(arrow, toClipper(laid.outline), ClipperLib::ctDifference);
+        QVERIFY2(off < 0.001, qPrintable(what + QString(" lies %1 cm² off its piece").arg(off)));
+        for (const ClothLabel& text : labels.labels) {
+            QVERIFY2(areaOf(arrow, toClipper(text.area), ClipperLib::ctIntersection) == 0,
+                     qPrintable(what + " lies under «" + text.lines.join(' ') + "»"));
+        }
+    }
     for (std::size_t i = 0; i < labels.labels.size(); ++i) {
         for (std::size_t j = i + 1; j < labels.labels.size(); ++j) {
             const ClothLabel &a = labels.labels[i], &b = labels.labels[j];
@@ -124,20 +174,22 @@ class ClothDrawingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // At true size as printed, and at a window's zoom where a text must be at
-    // least ten pixels high.
+    // At true size as printed, and at a window's zooms where a text must be at
+    // least ten pixels high; open and folded.
     void everyGarmentsTextsStandOnTheirPieces_data() {
         QTest::addColumn<double>("width");
-        QTest::addColumn<double>("pixelsPerCm");
+        QTest::addColumn<bool>("folded");
+        QTest::addColumn<QList<double>>("zooms");  // pixels per cm
         for (const double width : {90.0, 110.0, 150.0}) {
-            QTest::newRow(qPrintable(QString("%1 cm, printed").arg(width))) << width << 118.1;
-            QTest::newRow(qPrintable(QString("%1 cm, window").arg(width))) << width << 4.0;
+            QTest::addRow("%g cm", width) << width << false << QList<double>{118.1, 3, 4, 6};
+            QTest::addRow("%g cm, folded", width) << width << true << QList<double>{118.1, 4};
         }
     }
     void everyGarmentsTextsStandOnTheirPieces() {
         QFETCH(double, width);
-        QFETCH(double, pixelsPerCm);
-        const ClothChoice choice{width, 1.5, false, false, 1};
+        QFETCH(bool, folded);
+        QFETCH(QList<double>, zooms);
+        const ClothChoice choice{width, 1.5, false, folded, 1};
         const std::vector<PersonRecord> persons = samplePersons();
         int laidOut = 0;
         for (const SheetDescription* sheet : sheetDescriptions()) {
@@ -146,16 +198,158 @@ private slots:
                 const PieceInputs inputs = pieceInputs(*sheet, samplePerson(person), {".", ","});
                 const ClothLayout layout = layOutGarment(*sheet, inputs, choice);
                 ++laidOut;
-                checkLabels(layout, clothLabels(layout, pixelsPerCm),
-                            QString::fromUtf8(sheet->className.data()) + " for " +
-                                QString::fromStdString(person.texts[kNameColumn].value_or("")));
+                for (const double pixelsPerCm : zooms) {
+                    checkLabels(
+                        layout, clothLabels(layout, pixelsPerCm),
+                        QString("%1 for %2 at %3 px/cm")
+                            .arg(QString::fromUtf8(sheet->className.data()),
+                                 QString::fromStdString(person.texts[kNameColumn].value_or("")))
+                            .arg(pixelsPerCm));
+                    if (QTest::currentTestFailed()) return;
+                }
             }
         }
         QVERIFY(laidOut > 10);
     }
 
+    // What to buy only when every piece lies on the cloth; otherwise the
+    // summary says first that some do not.
+    void theSummarySaysWhatToBuyOnlyForEveryPiece_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("folded");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("150 cm") << 150.0 << false << true;
+        QTest::newRow("90 cm, folded") << 90.0 << true << true;
+        QTest::newRow("30 cm") << 30.0 << false << false;
+        QTest::newRow("50 cm, folded") << 50.0 << true << false;
+    }
+    void theSummarySaysWhatToBuyOnlyForEveryPiece() {
+        QFETCH(double, width);
+        QFETCH(bool, folded);
+        QFETCH(bool, fits);
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const SheetDescription& sheet = *findSheet("TShens2");
+        const ClothLayout layout = layOutGarment(
+            sheet, pieceInputs(sheet, samplePerson(samplePersons().front()), {".", ","}),
+            {width, 1.5, false, folded, 1});
+        const QStringList lines = clothSummaryLines(layout);
+        const QString line = clothSummary(layout);
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(!layout.pieces.empty());
+        QCOMPARE(layout.piecesTooWide == 0, fits);
+        QCOMPARE(lines.size(), 3);
+        const QString cloth = QString("шириной %1 см").arg(width);
+        QVERIFY2(lines[0].contains(cloth) && line.contains(cloth), qPrintable(line));
+        QVERIFY2(lines[2].contains(QRegularExpression("^Детали занимают \\d+ %$")),
+                 qPrintable(lines[2]));
+        if (fits) {
+            QVERIFY2(lines[1].contains(QRegularExpression("^Купить \\d,\\d[05] м$")),
+                     qPrintable(lines[1]));
+            QVERIFY2(line.startsWith("Нужно "), qPrintable(line));
+        } else {
+            QVERIFY2(lines[0].startsWith("Не все детали легли"), qPrintable(lines[0]));
+            QVERIFY2(!line.contains("упить"), qPrintable(line));
+            QVERIFY2(lines[1].contains(QRegularExpression("^Остальным нужно \\d,\\d\\d м$")),
+                     qPrintable(lines[1]));
+        }
+    }
+
+    // The edges' names and the ruler's numbers stand in the margins whole and
+    // clear of the edges' lines, however large a screen zoomed out paints them.
+    void theMarginsTextsStandClearOfTheEdges_data() {
+        QTest::addColumn<bool>("folded");
+        QTest::addColumn<double>("pixelsPerCm");
+        for (const bool folded : {false, true}) {
+            for (const double pixelsPerCm : {3.0, 4.0, 6.0, 40.0})
+                QTest::addRow("%s, %g px/cm", folded ? "folded" : "open", pixelsPerCm)
+                    << folded << pixelsPerCm;
+        }
+    }
+    void theMarginsTextsStandClearOfTheEdges() {
+        QFETCH(bool, folded);
+        QFETCH(double, pixelsPerCm);
+        const SheetDescription& sheet = *findSheet("TShens2");
+        const ClothLayout layout = layOutGarment(
+            sheet, pieceInputs(sheet, samplePerson(samplePersons().front()), {".", ","}),
+            {150, 1.5, false, folded, 1});
+        const QSizeF size = clothDrawingSize(layout) * pixelsPerCm;
+        QImage image(size.toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(pixelsPerCm, pixelsPerCm);
+        paintClothLayout(painter, layout, {});
+        painter.end();
+        const double top = clothDrawingPoint(layout, {layout.stripWidth, 0}).y() * pixelsPerCm;
+        const double bottom = clothDrawingPoint(layout, {0, 0}).y() * pixelsPerCm;
+        const double left = clothDrawingPoint(layout, {0, 0}).x() * pixelsPerCm;
+        const double end = clothDrawingPoint(layout, {0, layout.length}).x() * pixelsPerCm;
+        const double line = 0.125 * pixelsPerCm + 1.5;  // half the edge's line, and antialiasing
+        // The ruler's ticks hang from the lower edge every 10 cm.
+        const auto onTick = [&](int x) {
+            const double cm = (x + 0.5 - left) / pixelsPerCm;
+            return std::abs(cm - 10 * std::round(cm / 10)) * pixelsPerCm < 1.5;
+        };
+        int above = 0, below = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < int(end) - 2; ++x) {
+                if (image.pixel(x, y) == qRgb(255, 255, 255) || std::abs(y + 0.5 - top) <= line ||
+                    std::abs(y + 0.5 - bottom) <= line || (y > bottom && onTick(x)))
+                    continue;
+                if (y > top && y < bottom) continue;
+                const QString where = QString("ink at %1, %2; the edges at %3 and %4")
+                                          .arg(x)
+                                          .arg(y)
+                                          .arg(top)
+                                          .arg(bottom);
+                QVERIFY2(
+                    std::abs(y + 0.5 - top) > line + 1 && std::abs(y + 0.5 - bottom) > line + 1,
+                    qPrintable(where + ": touching an edge"));
+                QVERIFY2(y < image.height() - 1, qPrintable(where + ": cut off"));
+                ++(y < top ? above : below);
+            }
+        }
+        QVERIFY(above > 0 && below > 0);
+    }
+
+    // Past the cloth's end its length stands in the margin, whole, at the
+    // zooms of a window and of print.
+    void theClothsEndCarriesItsLength() {
+        const SheetDescription& sheet = *findSheet("Tvar2");
+        const ClothLayout layout = layOutGarment(
+            sheet, pieceInputs(sheet, samplePerson(samplePersons().front()), {".", ","}),
+            {90, 1.5});
+        QVERIFY(layout.length > 0);
+        for (const double pixelsPerCm : {3.0, 5.0, 12.0, 40.0}) {
+            const QSizeF size = clothDrawingSize(layout) * pixelsPerCm;
+            QImage image(size.toSize(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.scale(pixelsPerCm, pixelsPerCm);
+            paintClothLayout(painter, layout, {});
+            painter.end();
+            const QPointF end = clothDrawingPoint(layout, {0, layout.length}) * pixelsPerCm;
+            const QPointF start = clothDrawingPoint(layout, {layout.stripWidth, 0}) * pixelsPerCm;
+            // The selvedges' lines run a little past the end, their width and a pixel.
+            const double reach = 0.15 * pixelsPerCm + 1;
+            int inked = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = int(end.x() + 0.5 * pixelsPerCm) + 1; x < image.width(); ++x) {
+                    if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
+                    ++inked;
+                    const QString where =
+                        QString("ink at %1, %2 at %3 px/cm").arg(x).arg(y).arg(pixelsPerCm);
+                    QVERIFY2(x < image.width() - 1, qPrintable(where + ": cut off"));
+                    QVERIFY2(y >= start.y() - reach && y <= end.y() + reach,
+                             qPrintable(where + ": off the cloth's end"));
+                }
+            }
+            QVERIFY2(inked > 20, qPrintable(QString("%1 px/cm").arg(pixelsPerCm)));
+        }
+    }
+
     // The ink the texts add to the painted drawing lies in the rectangles
-    // they report, turned or not, marks included.
+    // they report, turned or not, marks included; and so does the arrows' ink
+    // in theirs.
     void textsArePaintedWhereTheySay() {
         const PersonRecord person = samplePersons().front();
         for (const char* name : {"TShens2", "Tsteg3", "Tvar2"}) {
@@ -173,7 +367,29 @@ private slots:
                 paintClothLayout(painter, layout, with);
                 return image;
             };
-            const QImage with = paint(labels), without = paint({});
+            ClothLabels arrowsOnly = labels;
+            for (ClothLabel& label : arrowsOnly.labels) label.lines.clear();
+            const QImage with = paint(labels), arrows = paint(arrowsOnly), bare = paint({});
+            // The arrows' own ink lies on their shafts, heads and all; a stroke
+            // thinner than a pixel is drawn a pixel wide, its antialiasing round it.
+            std::vector<QRectF> shafts;  // pixels
+            for (const ClothLabel& label : labels.labels) {
+                const QRectF shaft(clothDrawingPoint(layout, label.grainFrom) * pixelsPerCm,
+                                   clothDrawingPoint(layout, label.grainTo) * pixelsPerCm);
+                const double reach = grainArrowHalfWidth * pixelsPerCm + 2;
+                shafts.push_back(shaft.normalized().adjusted(-2, -reach, 2, reach));
+            }
+            for (int y = 0; y < arrows.height(); ++y) {
+                for (int x = 0; x < arrows.width(); ++x) {
+                    if (arrows.pixel(x, y) == bare.pixel(x, y)) continue;
+                    const QPointF pixel(x + 0.5, y + 0.5);
+                    QVERIFY2(
+                        std::any_of(shafts.begin(), shafts.end(),
+                                    [&](const QRectF& shaft) { return shaft.contains(pixel); }),
+                        qPrintable(QString("%1: arrow ink at %2, %3").arg(name).arg(x).arg(y)));
+                }
+            }
+            const QImage& without = arrows;
             std::vector<QRectF> drawn;  // pixels, a pixel's antialiasing round each
             for (const ClothLabel& label : labels.labels) {
                 QPolygonF corners;

@@ -124,10 +124,35 @@ void checkLayout(const std::vector<Piece>& pieces, const ClothChoice& choice,
     QVERIFY(layout.length >= area / layout.stripWidth - 1e-6);
     QVERIFY(std::abs(layout.used - area / (layout.stripWidth * layout.length)) < 1e-9);
 
-    std::map<QString, int> placed;
-    for (const ClothPiece& laid : layout.pieces) ++placed[laid.name];
+    // Copies numbered along the cloth: those on the fold, then the others.
+    const auto start = [](const ClothPiece& laid) {
+        double y = INFINITY;
+        for (const nesting::Point& p : laid.outline) y = std::min(y, p.y);
+        return y;
+    };
+    for (const ClothPiece& a : layout.pieces) {
+        for (const ClothPiece& b : layout.pieces) {
+            if (a.name != b.name || a.copy >= b.copy) continue;
+            QVERIFY2(
+                (a.onFold && !b.onFold) || (a.onFold == b.onFold && start(a) <= start(b) + 1e-9),
+                qPrintable(a.name + QString(" %1 after %2").arg(a.copy).arg(b.copy)));
+        }
+    }
+    std::map<QString, int> placed, cut;
+    for (const ClothPiece& laid : layout.pieces) {
+        ++placed[laid.name];
+        cut[laid.name] += laid.cut;
+        // Two pieces from a cut only through both layers of folded cloth.
+        QVERIFY2(laid.cut == 1 || (laid.cut == 2 && choice.folded && !laid.onFold),
+                 qPrintable(laid.name + QString(" %1 gives %2").arg(laid.copy).arg(laid.cut)));
+    }
     for (const Piece& p : pieces) {
         const int wanted = p.count * choice.garments;
+        QVERIFY2(cut[QString::fromStdString(p.name)] == wanted,
+                 qPrintable(QString("%1: %2 cut, %3 wanted")
+                                .arg(QString::fromStdString(p.name))
+                                .arg(cut[QString::fromStdString(p.name)])
+                                .arg(wanted)));
         const bool alongTheFold = choice.folded && p.onFold() && p.name == "стан";
         const int expected = choice.folded && !alongTheFold ? (wanted + 1) / 2 : wanted;
         QVERIFY2(placed[QString::fromStdString(p.name)] == expected,

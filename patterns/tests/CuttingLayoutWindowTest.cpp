@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -223,7 +225,7 @@ private slots:
         QVERIFY(window.rect().contains(legend->mapTo(&window, legend->rect().bottomRight())));
 
         // Wide enough for every name, the legend goes.
-        window.view()->setLayout(window.view()->clothLayout(), 4000);
+        window.view()->setLayout(window.view()->clothLayout(), QSize(40000, 4000));
         QVERIFY(std::none_of(window.view()->labels().labels.begin(),
                              window.view()->labels().labels.end(),
                              [](const ClothLabel& label) { return label.marked; }));
@@ -331,6 +333,83 @@ private slots:
             QVERIFY2(faced > all / 2, qPrintable(QString("%1 of %2").arg(faced).arg(all)));
             QVERIFY2(written > 20, qPrintable(QString::number(written)));
         }
+    }
+
+    // The cloth's whole width fills the view's height, at every preset width
+    // and window shape; a layout longer than the view scrolls along its
+    // length, and only then, under a bar that takes its height from the cloth.
+    void theClothFitsTheViewAndScrollsOneWay_data() {
+        QTest::addColumn<QByteArray>("sheet");
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<bool>("folded");
+        QTest::addColumn<int>("garments");
+        QTest::addColumn<QSize>("windowSize");
+        const QSize usual(960, 560), tall(760, 900), wide(1600, 500);
+        for (const int preset : {0, 1, 2, 3}) {
+            for (const bool folded : {false, true}) {
+                QTest::addRow("chainse, preset %d%s", preset, folded ? ", folded" : "")
+                    << QByteArray("TShens2") << preset << folded << 1 << usual;
+            }
+        }
+        QTest::newRow("chainse, 150 cm, tall window")
+            << QByteArray("TShens2") << 3 << false << 1 << tall;
+        QTest::newRow("chainse, 90 cm, tall window")
+            << QByteArray("TShens2") << 0 << false << 1 << tall;
+        QTest::newRow("chainse, 150 cm, wide window")
+            << QByteArray("TShens2") << 3 << false << 1 << wide;
+        QTest::newRow("three chainses, 90 cm, wide window")
+            << QByteArray("TShens2") << 0 << false << 3 << wide;
+        QTest::newRow("cloak, 90 cm") << QByteArray("Tcoat") << 0 << false << 1 << usual;
+        QTest::newRow("cloak, 150 cm, folded") << QByteArray("Tcoat") << 3 << true << 1 << usual;
+        QTest::newRow("hood, 150 cm, wide window")
+            << QByteArray("THud2") << 3 << false << 1 << wide;
+    }
+    void theClothFitsTheViewAndScrollsOneWay() {
+        QFETCH(QByteArray, sheet);
+        QFETCH(int, preset);
+        QFETCH(bool, folded);
+        QFETCH(int, garments);
+        QFETCH(QSize, windowSize);
+        CuttingLayoutWindow window(*findSheet(sheet.constData()), cloakWearer);
+        window.resize(windowSize);
+        window.widthBox()->setCurrentIndex(preset);
+        window.foldedBox()->setChecked(folded);
+        window.garmentsBox()->setValue(garments);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isLayingOut() && !window.summary().startsWith("Расклад"),
+                                 30000);
+        QVERIFY2(!window.view()->clothLayout().pieces.empty(), qPrintable(window.summary()));
+
+        auto* area = window.findChild<QScrollArea*>();
+        QVERIFY(area);
+        const QWidget* viewport = area->viewport();
+        // What is wrong with the view as it stands; the scroll area lays its
+        // bars out a moment after the drawing is resized.
+        const auto fault = [&]() -> QString {
+            const QRect drawing(window.view()->mapTo(viewport, QPoint(0, 0)),
+                                window.view()->size());
+            const QString where = QString("drawing %1×%2 at %3,%4 in a viewport %5×%6")
+                                      .arg(drawing.width())
+                                      .arg(drawing.height())
+                                      .arg(drawing.x())
+                                      .arg(drawing.y())
+                                      .arg(viewport->width())
+                                      .arg(viewport->height());
+            if (area->verticalScrollBar()->isVisible()) return where + ": a vertical bar";
+            if (drawing.top() < 0 || drawing.bottom() >= viewport->height())
+                return where + ": cut off";
+            const bool longer = drawing.width() > viewport->width();
+            if (area->horizontalScrollBar()->isVisible() != longer)
+                return where + (longer ? ": no bar to scroll it" : ": a needless bar");
+            // Not shrunk for nothing: as tall as the viewport, or as long.
+            if (drawing.height() < viewport->height() - 1 &&
+                (longer || drawing.width() < viewport->width() - 1))
+                return where + ": smaller than it need be";
+            return {};
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(fault().isEmpty(), qPrintable(fault()), 10000);
+        QVERIFY(viewport->geometry().bottom() < area->height() && viewport->width() > 100);
     }
 
     void measurementsThatGiveNoDimensionsAreSaid() {

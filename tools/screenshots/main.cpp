@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QLabel>
@@ -136,6 +137,22 @@ int main(int argc, char** argv) {
                 save(cutting, name + QStringLiteral("-cutting-better-dark"));
                 cutting->setPalette(QPalette());
                 cutting->thoroughBox()->setChecked(false);
+                // Every preset width, open and folded, as a cutter checks them.
+                for (const bool folded : {false, true}) {
+                    for (int preset = 0; preset < cutting->widthBox()->count(); ++preset) {
+                        waitForLayout(cutting, [&] {
+                            cutting->foldedBox()->setChecked(folded);
+                            cutting->widthBox()->setCurrentIndex(preset);
+                        });
+                        save(cutting, name + QStringLiteral("-cutting-") +
+                                          cutting->widthBox()->currentText() +
+                                          (folded ? QStringLiteral("-folded") : QString()));
+                    }
+                }
+                waitForLayout(cutting, [&] {
+                    cutting->foldedBox()->setChecked(false);
+                    cutting->widthBox()->setCurrentIndex(cutting->widthBox()->count() - 1);
+                });
                 cutting->hide();
             }
         }

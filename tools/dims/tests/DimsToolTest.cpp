@@ -443,6 +443,11 @@ private slots:
         QCOMPARE(result.exitCode, 1);
         QVERIFY2(result.err.contains("«перед» шире ткани"), qPrintable(result.err));
         QVERIFY(result.out.contains("ластовица\t1"));
+        // No length to buy for a layout that lacks a piece.
+        const QString last = result.out.split('\n', Qt::SkipEmptyParts).last();
+        QVERIFY2(last.startsWith("Не все детали легли на ткань шириной 30 см") &&
+                     !last.contains("купить"),
+                 qPrintable(last));
     }
 
     // A mantle wider than the cloth is pieced down the back: both halves laid,
