@@ -13,6 +13,7 @@
 #include <map>
 
 #include "CuttingLayoutWindow.h"
+#include "DarkDesktopPalette.h"
 #include "SheetCatalogue.h"
 
 using namespace tavelin;
@@ -306,14 +307,7 @@ private slots:
     // The check box is the desktop's: its face and text in the palette's
     // colours, light on dark under a dark one.
     void theBetterLayoutBoxFollowsThePalette() {
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-        dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEC));
-        dark.setColor(QPalette::Base, QColor(0x2D, 0x2D, 0x2D));
-        dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-        dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEC));
-        dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEC));
-        for (const QPalette& palette : {QPalette(), dark}) {
+        for (const QPalette& palette : {QPalette(), darkDesktopPalette()}) {
             CuttingLayoutWindow window(chainse(), ivan);
             window.setPalette(palette);
             window.show();

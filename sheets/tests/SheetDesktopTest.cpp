@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "DarkDesktopPalette.h"
 #include "PatternSheet.h"
 #include "SheetCatalogue.h"
 #include "SheetExamples.h"
@@ -20,27 +21,6 @@ using namespace tavelin;
 Q_DECLARE_METATYPE(const SheetDescription*)
 
 namespace {
-
-// What Debian's dark desktop themes hand to Qt: light text on dark faces.
-QPalette darkPalette() {
-    QPalette dark;
-    const QColor face(0x35, 0x35, 0x35);
-    const QColor text(0xEE, 0xEE, 0xEC);
-    for (auto role : {QPalette::Window, QPalette::Button}) dark.setColor(role, face);
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
-                      QPalette::BrightText, QPalette::HighlightedText}) {
-        dark.setColor(role, text);
-    }
-    dark.setColor(QPalette::Base, QColor(0x2D, 0x2D, 0x2D));
-    dark.setColor(QPalette::AlternateBase, QColor(0x3A, 0x3A, 0x3A));
-    dark.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
-    dark.setColor(QPalette::Midlight, QColor(0x42, 0x42, 0x42));
-    dark.setColor(QPalette::Mid, QColor(0x28, 0x28, 0x28));
-    dark.setColor(QPalette::Dark, QColor(0x1E, 0x1E, 0x1E));
-    dark.setColor(QPalette::Shadow, Qt::black);
-    dark.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9E));
-    return dark;
-}
 
 QString exampleBoxes(const SheetDescription& sheet) {
     for (const SheetExample& example : sheetExamples) {
@@ -164,8 +144,8 @@ private slots:
         const QRegion paper = paperOf(*light->window);
 
         // A palette that changes while the sheet is open, and one it starts under.
-        QApplication::setPalette(darkPalette());
-        const QColor darkFace = darkPalette().color(QPalette::Button);
+        QApplication::setPalette(darkDesktopPalette());
+        const QColor darkFace = darkDesktopPalette().color(QPalette::Button);
         QTRY_COMPARE(light->window->grab().toImage().pixelColor(1, 1), darkFace);
         const QImage changedImage = light->window->grab().toImage();
         const std::unique_ptr<FilledSheet> dark = filledSheet(*sheet);

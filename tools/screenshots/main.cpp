@@ -18,6 +18,7 @@
 
 #include "CompanionLibrary.h"
 #include "CuttingLayoutWindow.h"
+#include "DarkDesktopPalette.h"
 #include "Desktop.h"
 #include "FirstFittingPerson.h"
 #include "FullSizePatternWindow.h"
@@ -42,23 +43,6 @@ void save(QWidget* window, const QString& name) {
         return;
     }
     std::cout << file.toStdString() << '\n';
-}
-
-// What Debian's dark desktop themes hand to Qt: light text on dark faces.
-QPalette darkPalette() {
-    QPalette dark;
-    const QColor face(0x35, 0x35, 0x35);
-    const QColor text(0xEE, 0xEE, 0xEC);
-    for (auto role : {QPalette::Window, QPalette::Button}) dark.setColor(role, face);
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
-                      QPalette::BrightText, QPalette::HighlightedText})
-        dark.setColor(role, text);
-    dark.setColor(QPalette::Base, QColor(0x2D, 0x2D, 0x2D));
-    dark.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
-    dark.setColor(QPalette::Mid, QColor(0x28, 0x28, 0x28));
-    dark.setColor(QPalette::Dark, QColor(0x1E, 0x1E, 0x1E));
-    dark.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9E));
-    return dark;
 }
 
 // Waits for the cutting layout that `change` starts, if it does not come at once.
@@ -132,7 +116,7 @@ int main(int argc, char** argv) {
                 waitForLayout(cutting, [] {});
                 save(cutting, name + QStringLiteral("-cutting"));
                 // Under a dark desktop palette, with the better layout.
-                cutting->setPalette(darkPalette());
+                cutting->setPalette(darkDesktopPalette());
                 waitForLayout(cutting, [&] { cutting->thoroughBox()->setChecked(true); });
                 save(cutting, name + QStringLiteral("-cutting-better-dark"));
                 cutting->setPalette(QPalette());
