@@ -168,6 +168,18 @@ void checkLabels(const ClothLayout& layout, const ClothLabels& labels, const QSt
     }
 }
 
+// The layout drawn on white at a zoom, with the given labels.
+QImage paintedLayout(const ClothLayout& layout, double pixelsPerCm,
+                     const ClothLabels& labels = {}) {
+    const QSizeF size = clothDrawingSize(layout) * pixelsPerCm;
+    QImage image(size.toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(pixelsPerCm, pixelsPerCm);
+    paintClothLayout(painter, layout, labels);
+    return image;
+}
+
 }  // namespace
 
 class ClothDrawingTest : public QObject {
@@ -272,13 +284,7 @@ private slots:
         const ClothLayout layout = layOutGarment(
             sheet, pieceInputs(sheet, samplePerson(samplePersons().front()), {".", ","}),
             {150, 1.5, false, folded, 1});
-        const QSizeF size = clothDrawingSize(layout) * pixelsPerCm;
-        QImage image(size.toSize(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.scale(pixelsPerCm, pixelsPerCm);
-        paintClothLayout(painter, layout, {});
-        painter.end();
+        const QImage image = paintedLayout(layout, pixelsPerCm);
         const double top = clothDrawingPoint(layout, {layout.stripWidth, 0}).y() * pixelsPerCm;
         const double bottom = clothDrawingPoint(layout, {0, 0}).y() * pixelsPerCm;
         const double left = clothDrawingPoint(layout, {0, 0}).x() * pixelsPerCm;
@@ -320,13 +326,7 @@ private slots:
             {90, 1.5});
         QVERIFY(layout.length > 0);
         for (const double pixelsPerCm : {3.0, 5.0, 12.0, 40.0}) {
-            const QSizeF size = clothDrawingSize(layout) * pixelsPerCm;
-            QImage image(size.toSize(), QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            painter.scale(pixelsPerCm, pixelsPerCm);
-            paintClothLayout(painter, layout, {});
-            painter.end();
+            const QImage image = paintedLayout(layout, pixelsPerCm);
             const QPointF end = clothDrawingPoint(layout, {0, layout.length}) * pixelsPerCm;
             const QPointF start = clothDrawingPoint(layout, {layout.stripWidth, 0}) * pixelsPerCm;
             // The selvedges' lines run a little past the end, their width and a pixel.
@@ -358,18 +358,11 @@ private slots:
                 sheet, pieceInputs(sheet, samplePerson(person), {".", ","}), {90, 1.5});
             constexpr double pixelsPerCm = 4;
             const ClothLabels labels = clothLabels(layout, pixelsPerCm);
-            auto paint = [&](const ClothLabels& with) {
-                const QSizeF size = clothDrawingSize(layout) * pixelsPerCm;
-                QImage image(size.toSize(), QImage::Format_RGB32);
-                image.fill(Qt::white);
-                QPainter painter(&image);
-                painter.scale(pixelsPerCm, pixelsPerCm);
-                paintClothLayout(painter, layout, with);
-                return image;
-            };
             ClothLabels arrowsOnly = labels;
             for (ClothLabel& label : arrowsOnly.labels) label.lines.clear();
-            const QImage with = paint(labels), arrows = paint(arrowsOnly), bare = paint({});
+            const QImage with = paintedLayout(layout, pixelsPerCm, labels),
+                         arrows = paintedLayout(layout, pixelsPerCm, arrowsOnly),
+                         bare = paintedLayout(layout, pixelsPerCm);
             // The arrows' own ink lies on their shafts, heads and all; a stroke
             // thinner than a pixel is drawn a pixel wide, its antialiasing round it.
             std::vector<QRectF> shafts;  // pixels
