@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 #include "ClothDrawing.h"
 #include "Desktop.h"
@@ -157,7 +158,9 @@ CuttingLayoutWindow::CuttingLayoutWindow(const SheetDescription& sheet,
     scroll_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* panel = new QWidget;
     panel->setLayout(side);
-    panel->setFixedWidth(330);
+    // As wide as its widest choice needs under the desktop's font, and no narrower
+    // than the room the summary's lines were written for.
+    panel->setFixedWidth(std::max(330, panel->minimumSizeHint().width()));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(panel);
     layout->addWidget(scroll_, 1);

@@ -1,10 +1,13 @@
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -404,6 +407,39 @@ private slots:
         };
         QTRY_VERIFY2_WITH_TIMEOUT(fault().isEmpty(), qPrintable(fault()), 10000);
         QVERIFY(viewport->geometry().bottom() < area->height() && viewport->width() > 100);
+    }
+
+    // Every choice and button shows its whole text, with the usual font and with
+    // the larger one a desktop may hand to Qt at start.
+    void everyChoiceShowsItsWholeText_data() {
+        QTest::addColumn<double>("pointSize");
+        QTest::newRow("usual font") << 0.0;
+        QTest::newRow("a larger font") << 12.0;
+    }
+    void everyChoiceShowsItsWholeText() {
+        QFETCH(double, pointSize);
+        const QFont usual = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
+        if (pointSize > 0) {
+            QFont larger = usual;
+            larger.setPointSizeF(pointSize);
+            QApplication::setFont(larger);
+        }
+        CuttingLayoutWindow window(chainse(), ivan);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QList<QAbstractButton*> buttons = window.findChildren<QAbstractButton*>();
+        QVERIFY(buttons.size() >= 6);
+        for (QAbstractButton* button : buttons) {
+            if (!button->isVisible() || button->text().isEmpty()) continue;
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(QString("«%1»: %2 of %3 px")
+                                    .arg(button->text())
+                                    .arg(button->width())
+                                    .arg(button->sizeHint().width())));
+            const QRect inWindow(button->mapTo(&window, QPoint(0, 0)), button->size());
+            QVERIFY2(window.rect().contains(inWindow), qPrintable(button->text()));
+        }
     }
 
     void measurementsThatGiveNoDimensionsAreSaid() {
