@@ -24,7 +24,6 @@ constexpr int dotsPerInch = 300;
 constexpr double cmPerInch = 2.54;
 constexpr double noteSize = 5;              // mm, the notes under a printed drawing
 constexpr double noteSpacing = 0.8;         // cm from one note's baseline to the next
-constexpr double glyphUnitsPerCm = 1000;    // as paintText lays its glyphs out
 constexpr double largestLabelSize = 7;      // mm, a piece's name where it fits
 constexpr double smallestLabelSize = 3.5;   // mm, still read on the cutting table
 constexpr double smallestLabelPixels = 10;  // on a screen zoomed far out
@@ -57,15 +56,9 @@ QPolygonF drawnOutline(const ClothLayout& layout, const ClothPiece& laid) {
     return outline;
 }
 
-QFont labelFont(double millimetres) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(static_cast<int>(std::lround(millimetres * glyphUnitsPerCm / 10)));
-    return font;
-}
-
 // The size of a block of lines as paintText sets them, in cm, unturned.
 QSizeF blockSize(const QStringList& lines, double millimetres) {
-    const QFontMetricsF metrics(labelFont(millimetres));
+    const QFontMetricsF metrics(paperFont(millimetres));
     double widest = 0;
     for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
     const double height = metrics.ascent() + metrics.descent() +
@@ -510,7 +503,7 @@ void paintClothLayout(QPainter& painter, const ClothLayout& layout, const ClothL
         centre /= static_cast<double>(label.area.size());
         // Each line centred on the text's rectangle, laid out unturned round its centre.
         const QTransform turn = QTransform().rotate(label.degrees);
-        const QFontMetricsF metrics(labelFont(label.millimetres));
+        const QFontMetricsF metrics(paperFont(label.millimetres));
         const QSizeF block = blockSize(label.lines, label.millimetres);
         for (qsizetype k = 0; k < label.lines.size(); ++k) {
             const double width = metrics.horizontalAdvance(label.lines[k]) / glyphUnitsPerCm;

@@ -87,21 +87,18 @@ void paintPiece(QPainter& painter, const PlacedPiece& placed) {
               captionMillimetres, 0, placed.captionRoom);
 }
 
-// Glyphs are laid out at a hundred units to the millimetre, then scaled down.
-constexpr double unitsPerCm = 1000;
-
-QFont paperFont(double millimetres) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(static_cast<int>(std::lround(millimetres * unitsPerCm / 10)));
-    return font;
-}
-
 // How far, in cm, `text` runs when painted `millimetres` high.
 double textWidth(const QString& text, double millimetres) {
-    return QFontMetricsF(paperFont(millimetres)).horizontalAdvance(text) / unitsPerCm;
+    return QFontMetricsF(paperFont(millimetres)).horizontalAdvance(text) / glyphUnitsPerCm;
 }
 
 }  // namespace
+
+QFont paperFont(double millimetres) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(static_cast<int>(std::lround(millimetres * glyphUnitsPerCm / 10)));
+    return font;
+}
 
 double paintedTextSize(const QPainter& painter, double millimetres) {
     constexpr double smallestPixels = 10;
@@ -125,7 +122,7 @@ void paintText(QPainter& painter, QPointF at, const QString& text, double millim
     painter.save();
     painter.translate(at);
     painter.rotate(degrees);
-    painter.scale(1 / unitsPerCm, 1 / unitsPerCm);
+    painter.scale(1 / glyphUnitsPerCm, 1 / glyphUnitsPerCm);
     painter.setFont(paperFont(millimetres));
     painter.setPen(QColor(inkColour));
     painter.drawText(QPointF(0, 0), text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+
 #include "PatternLayout.h"
 
 class QPainter;
@@ -13,6 +15,11 @@ void paintPattern(QPainter& painter, const PatternLayout& layout);
 
 // A ruler 10 cm long with its caption, its left end at `at` (cm).
 void paintScaleBar(QPainter& painter, QPointF at);
+
+// Paper text's glyphs are laid out at a hundred units to the millimetre, then
+// scaled down, in paperFont.
+inline constexpr double glyphUnitsPerCm = 1000;
+QFont paperFont(double millimetres);
 
 // The size paintText gives text `millimetres` high on this painter, in mm:
 // larger where a screen zoomed far out would make it too small to read.
