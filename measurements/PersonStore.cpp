@@ -235,6 +235,25 @@ std::int64_t insertRow(const Session& session, bool idIsRowId, const PersonRecor
 
 ColumnSet writableColumns(ColumnSet columns) { return columns.reset(kReservedColumn); }
 
+// A commit to the log is written unsynced (synchronous NORMAL); the checkpoint after it
+// syncs the log before it copies the change into the file, then syncs the file. So the
+// change is on the disk when the action returns, and spisok.mdb alone holds it: two
+// syncs where a synced commit followed by the checkpoint took four. While a reader in
+// another process keeps the checkpoint from copying, it syncs nothing, and the log is
+// synced here instead.
+void makeDurable(const Session& session) {
+    int logFrames = 0;
+    int copiedFrames = 0;
+    const int checkpoint = sqlite3_wal_checkpoint_v2(
+        session.connection, "main", SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
+    if (checkpoint == SQLITE_OK && copiedFrames == logFrames) return;
+    sqlite3_file* log = nullptr;
+    session.check(
+        sqlite3_file_control(session.connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log));
+    if (log == nullptr || log->pMethods == nullptr) session.fail(SQLITE_IOERR_FSYNC);
+    session.check(log->pMethods->xSync(log, SQLITE_SYNC_NORMAL));
+}
+
 }  // namespace
 
 std::string_view textColumnName(std::size_t column) { return kTextColumns.at(column); }
@@ -256,7 +275,8 @@ PersonStore::PersonStore(fs::path file, sqlite3* connection)
 PersonStore::PersonStore(PersonStore&& other) noexcept
     : file_(std::move(other.file_)),
       connection_(std::exchange(other.connection_, nullptr)),
-      idIsRowId_(other.idIsRowId_) {}
+      idIsRowId_(other.idIsRowId_),
+      commitLeftUnsynced_(other.commitLeftUnsynced_) {}
 
 PersonStore& PersonStore::operator=(PersonStore&& other) noexcept {
     if (this != &other) {
@@ -264,6 +284,7 @@ PersonStore& PersonStore::operator=(PersonStore&& other) noexcept {
         file_ = std::move(other.file_);
         connection_ = std::exchange(other.connection_, nullptr);
         idIsRowId_ = other.idIsRowId_;
+        commitLeftUnsynced_ = other.commitLeftUnsynced_;
     }
     return *this;
 }
@@ -456,38 +477,45 @@ std::vector<PersonRecord> PersonStore::readAll() const {
 // reading the persons, so the program starts and tavelin-store lists while another
 // process imports. It is sound for this file: every process using it runs on this
 // machine (the log's index is shared memory, which a network folder cannot share),
-// a commit is atomic and, with synchronous writes, durable; a crash leaves the log,
-// which the next opener replays; the last one to close folds it back into the file
-// and removes it. SQLite gives the log the file's own mode. The mode is kept in the
-// file, so every program that opens it uses the log too. While another program is
-// reading the file its mode cannot change: it is left as it is and the change goes on.
-void PersonStore::useWriteAheadLog() {
+// a commit is atomic and durable once the log is synced (see makeDurable); a crash
+// leaves the log, which the next opener replays; the last one to close folds it back
+// into the file and removes it. SQLite gives the log the file's own mode. The mode is
+// kept in the file, so every program that opens it uses the log too. While another
+// program is reading the file its mode cannot change: it is left as it is and the
+// change goes on. Returns whether the log is in use.
+bool PersonStore::useWriteAheadLog() {
     {
         const Session session{connection_, file_, "storing"};
         Statement mode(session, "PRAGMA journal_mode");
-        if (mode.step() && mode.text(0) == "wal") return;
+        if (mode.step() && mode.text(0) == "wal") return true;
     }  // the query's read ends here: the mode cannot change during one
     sqlite3_exec(connection_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    const Session session{connection_, file_, "storing"};
+    Statement mode(session, "PRAGMA journal_mode");
+    return mode.step() && mode.text(0) == "wal";
 }
 
 template <typename Change>
 void PersonStore::inTransaction(std::string_view action, Change&& change) {
     const Session session{connection_, file_, action};
     if (isReadOnly()) session.fail(SQLITE_READONLY);
-    useWriteAheadLog();
+    const bool logged = useWriteAheadLog();
+    if (logged != commitLeftUnsynced_) {
+        // Without the log a commit syncs itself: a rollback journal needs it.
+        session.execute(logged ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL");
+        commitLeftUnsynced_ = logged;
+    }
     // IMMEDIATE takes the write lock at once, so a busy file is waited for before any work.
     session.execute("BEGIN IMMEDIATE");
     try {
         change(session);
         session.execute("COMMIT");
-        // The file itself holds the change as soon as no reader needs the old pages,
-        // so a copy of spisok.mdb alone is a whole person list.
-        sqlite3_wal_checkpoint_v2(connection_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     } catch (...) {
         if (sqlite3_get_autocommit(connection_) == 0)
             sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    if (logged) makeDurable(session);
 }
 
 std::int64_t PersonStore::insert(const PersonRecord& person, ColumnSet columns) {

@@ -95,13 +95,14 @@ private:
     static PersonStore connect(const std::filesystem::path& file, const std::string& name,
                                int flags);
     void checkColumns();
-    void useWriteAheadLog();
+    bool useWriteAheadLog();
     template <typename Change>
     void inTransaction(std::string_view action, Change&& change);
 
     std::filesystem::path file_;
     sqlite3* connection_ = nullptr;
-    bool idIsRowId_ = false;  // ID is SQLite's own row key, assigned on insert
+    bool idIsRowId_ = false;           // ID is SQLite's own row key, assigned on insert
+    bool commitLeftUnsynced_ = false;  // synchronous NORMAL, set once the log is in use
 };
 
 // The measurement texts of the first stored person with this exact name, by letter

@@ -2,13 +2,16 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "PersonStore.h"
 #include "StoreFixture.h"
@@ -56,6 +59,125 @@ int limitToCurrentPages(sqlite3* connection, char**, const sqlite3_api_routines*
     sqlite3_exec(connection, "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr);
     return SQLITE_OK;
 }
+
+// Every write and sync SQLite makes through the default file system, by file. A change
+// is on the disk when every file it wrote has been synced after its last write.
+class SyncWatch {
+public:
+    SyncWatch() {
+        real_ = sqlite3_vfs_find(nullptr);
+        watch_ = *real_;
+        watch_.zName = "syncwatch";
+        watch_.szOsFile = int(sizeof(File)) + real_->szOsFile;
+        watch_.xOpen = open;
+        sqlite3_vfs_register(&watch_, 1);
+    }
+    SyncWatch(const SyncWatch&) = delete;
+    SyncWatch& operator=(const SyncWatch&) = delete;
+    ~SyncWatch() {
+        sqlite3_vfs_unregister(&watch_);
+        sqlite3_vfs_register(real_, 1);
+    }
+
+    static void reset() {
+        for (State& state : files_) state.writtenSinceSync = false;
+        syncs_ = 0;
+    }
+    static int syncs() { return syncs_; }
+    // The files written since they were last synced, by their last part ("spisok.mdb-wal").
+    static QStringList unsynced() {
+        QStringList names;
+        for (const State& state : files_) {
+            if (state.writtenSinceSync) names << QFileInfo(state.name).fileName();
+        }
+        return names;
+    }
+
+private:
+    struct State {
+        QString name;
+        bool writtenSinceSync = false;
+    };
+    struct File {
+        sqlite3_file base;
+        std::size_t state;
+        sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    };
+    static File* watched(sqlite3_file* file) { return reinterpret_cast<File*>(file); }
+    static State& state(sqlite3_file* file) { return files_[watched(file)->state]; }
+
+    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
+                    int* outFlags) {
+        File* self = watched(file);
+        const int code = real_->xOpen(real_, name, self->real(), flags, outFlags);
+        if (self->real()->pMethods == nullptr) {
+            file->pMethods = nullptr;
+            return code;
+        }
+        self->state = files_.size();
+        files_.push_back({QString::fromUtf8(name ? name : ""), false});
+        file->pMethods = &methods_;
+        return code;
+    }
+    static const sqlite3_io_methods* realMethods(sqlite3_file* file) {
+        return watched(file)->real()->pMethods;
+    }
+
+    static inline sqlite3_vfs* real_ = nullptr;
+    static inline sqlite3_vfs watch_{};
+    static inline std::vector<State> files_;
+    static inline int syncs_ = 0;
+    static inline const sqlite3_io_methods methods_ = {
+        3,
+        [](sqlite3_file* f) { return realMethods(f)->xClose(watched(f)->real()); },
+        [](sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
+            return realMethods(f)->xRead(watched(f)->real(), data, amount, offset);
+        },
+        [](sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
+            state(f).writtenSinceSync = true;
+            return realMethods(f)->xWrite(watched(f)->real(), data, amount, offset);
+        },
+        [](sqlite3_file* f, sqlite3_int64 size) {
+            state(f).writtenSinceSync = true;
+            return realMethods(f)->xTruncate(watched(f)->real(), size);
+        },
+        [](sqlite3_file* f, int flags) {
+            const int code = realMethods(f)->xSync(watched(f)->real(), flags);
+            if (code == SQLITE_OK) state(f).writtenSinceSync = false;
+            ++syncs_;
+            return code;
+        },
+        [](sqlite3_file* f, sqlite3_int64* size) {
+            return realMethods(f)->xFileSize(watched(f)->real(), size);
+        },
+        [](sqlite3_file* f, int lock) { return realMethods(f)->xLock(watched(f)->real(), lock); },
+        [](sqlite3_file* f, int lock) { return realMethods(f)->xUnlock(watched(f)->real(), lock); },
+        [](sqlite3_file* f, int* out) {
+            return realMethods(f)->xCheckReservedLock(watched(f)->real(), out);
+        },
+        [](sqlite3_file* f, int op, void* arg) {
+            return realMethods(f)->xFileControl(watched(f)->real(), op, arg);
+        },
+        [](sqlite3_file* f) { return realMethods(f)->xSectorSize(watched(f)->real()); },
+        [](sqlite3_file* f) { return realMethods(f)->xDeviceCharacteristics(watched(f)->real()); },
+        [](sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+            return realMethods(f)->xShmMap(watched(f)->real(), region, size, extend, out);
+        },
+        [](sqlite3_file* f, int offset, int n, int flags) {
+            return realMethods(f)->xShmLock(watched(f)->real(), offset, n, flags);
+        },
+        [](sqlite3_file* f) { realMethods(f)->xShmBarrier(watched(f)->real()); },
+        [](sqlite3_file* f, int deleteFlag) {
+            return realMethods(f)->xShmUnmap(watched(f)->real(), deleteFlag);
+        },
+        [](sqlite3_file* f, sqlite3_int64 offset, int amount, void** out) {
+            return realMethods(f)->xFetch(watched(f)->real(), offset, amount, out);
+        },
+        [](sqlite3_file* f, sqlite3_int64 offset, void* page) {
+            return realMethods(f)->xUnfetch(watched(f)->real(), offset, page);
+        },
+    };
+};
 
 }  // namespace
 
@@ -485,6 +607,61 @@ private slots:
         QVERIFY2(waited.elapsed() >= kBusyTimeoutMs, "the store gave up without waiting");
         holder.execute(QStringLiteral("ROLLBACK"));
         QCOMPARE(holder.value(QStringLiteral("SELECT count(*) FROM Spisok")), QStringLiteral("1"));
+    }
+
+    // A change is on the disk when the action returns, even while another program
+    // reads an older state of the list and keeps the file itself from taking it; with
+    // no such reader the file alone holds the change, after no more than two syncs.
+    void everyChangeIsOnTheDiskWhenItReturns_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("readerElsewhere");
+        for (const char* change : {"insert", "update", "remove"}) {
+            QTest::newRow(change) << QString::fromLatin1(change) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 while another reads").arg(change)))
+                << QString::fromLatin1(change) << true;
+        }
+    }
+
+    void everyChangeIsOnTheDiskWhenItReturns() {
+        QFETCH(QString, change);
+        QFETCH(bool, readerElsewhere);
+        const SyncWatch watch;
+        makeStore(file_, {person(QStringLiteral("Иван"), {{'E', "70"}})});
+        PersonStore store = PersonStore::open(file_.toStdString());
+        // A first change, so that the one watched finds the log as every later one does.
+        store.insert(person(QStringLiteral("Пётр")), ColumnSet().set(kNameColumn));
+        std::optional<RawDatabase> reader;
+        if (readerElsewhere) {
+            reader.emplace(file_);
+            reader->execute(QStringLiteral("BEGIN"));
+            QCOMPARE(reader->value(QStringLiteral("SELECT count(*) FROM Spisok")),
+                     QStringLiteral("2"));
+        }
+
+        SyncWatch::reset();
+        const PersonRecord ivan = store.readAll().front();
+        PersonRecord changed = ivan;
+        measurement(changed, 'E') = "72";
+        if (change == QLatin1String("insert"))
+            store.insert(person(QStringLiteral("Анна")), ColumnSet().set(kNameColumn));
+        else if (change == QLatin1String("update"))
+            store.update(ivan, changed,
+                         ColumnSet().set(measurementColumn(*findMeasurementRow('E'))));
+        else
+            store.remove(ivan);
+        QCOMPARE(SyncWatch::unsynced(), QStringList());
+        if (readerElsewhere) return;
+
+        QVERIFY2(SyncWatch::syncs() <= 3, qPrintable(QString::number(SyncWatch::syncs())));
+        const QString copy = dir_->filePath(QStringLiteral("copy.mdb"));
+        QVERIFY(QFile::copy(file_, copy));
+        const QString expected = change == QLatin1String("insert")
+                                     ? "Иван:70,Пётр:<null>,Анна:<null>"
+                                 : change == QLatin1String("update") ? "Иван:72,Пётр:<null>"
+                                                                     : "Пётр:<null>";
+        QCOMPARE(storedColumn(copy, QStringLiteral("Name || ':' || ifnull(E, '<null>')"))
+                     .join(QLatin1Char(',')),
+                 expected);
     }
 
     void fullDiskRefusesAndKeepsTheFileWhole() {
