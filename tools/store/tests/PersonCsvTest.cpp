@@ -46,7 +46,8 @@ private slots:
         person.texts[column('E')] = text.toStdString();
         person.texts[kReservedColumn] = text.toStdString();
         PersonRecord sparse;
-        sparse.texts[column('Q')] = "9";
+        // A std::string, not the bare literal, which g++ 12 wrongly warns about (-Wrestrict).
+        sparse.texts[column('Q')] = std::string("9");
 
         const std::string csv = personsToCsv({person, sparse});
         QVERIFY(csv.starts_with("Name,A,B,C,D,E,F,J,K,L,M,N,O,T,P,U,R,X,Z,Q,W\n"));
