@@ -72,7 +72,18 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
                      QColor(0xC0, 0xC0, 0xC0));
     setWindowFlag(Qt::Dialog);
     setModal(true);
+    centreWhenFirstShown(this, CentreOn::Screen);
+}
 
+void TAboutBox::setVisible(bool visible) {
+    // Built before the box shows, so that its children show with it.
+    if (visible && OKButton == nullptr) buildContents();
+    QDialog::setVisible(visible);
+}
+
+// Made at the first show rather than at creation: the box is created while the
+// program starts and nobody sees it before it is asked for.
+void TAboutBox::buildContents() {
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(8, 14, 57, 57);
@@ -116,7 +127,6 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     OKButton->setDefault(true);
     setHint(OKButton, QStringLiteral("Закрыть"));
     connect(OKButton, &QPushButton::clicked, this, guarded([this] { OKButtonClick(); }));
-    centreWhenFirstShown(this, CentreOn::Screen);
 }
 
 void TAboutBox::OKButtonClick() { accept(); }

@@ -14,9 +14,10 @@ class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(QWidget* owner = nullptr);
 
-    QLabel* Label1;  // the mail link
-    QLabel* Label3;  // the web link
-    QPushButton* OKButton;
+    // Made when the box is first shown; null until then.
+    QLabel* Label1 = nullptr;  // the mail link
+    QLabel* Label3 = nullptr;  // the web link
+    QPushButton* OKButton = nullptr;
 
     void OKButtonClick();
     void Label1Click();
@@ -27,12 +28,16 @@ public:
     void OpenAddress(const QString& address, const QString& parameters, const QString& folder,
                      int showCommand);
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QLabel* edition_;
+    void buildContents();
+
+    QLabel* edition_ = nullptr;
 };
 
 }  // namespace tavelin

@@ -217,6 +217,30 @@ private slots:
         QCOMPARE(groupPaints.count, 0);
     }
 
+    // The about box is there from start-up with its frame; what it shows is
+    // made when it is first shown, and is then all inside the box.
+    void aboutBoxMakesItsContentsWhenShown() {
+        TAboutBox about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(about.size(), QSize(364, 169));
+        QVERIFY(about.findChildren<QWidget*>().isEmpty());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        for (const char* name : {"Image1", "Panel1", "Label2", "Label4", "Copyright", "Label1",
+                                 "Label3", "OKButton"}) {
+            auto* shown = about.findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(shown && shown->isVisible(), name);
+            QVERIFY2(about.rect().contains(QRect(shown->mapTo(&about, QPoint()), shown->size())),
+                     name);
+        }
+        QCOMPARE(about.findChild<QWidget*>(QStringLiteral("Label1")), about.Label1);
+        QVERIFY(about.OKButton->isDefault());
+        // Shown again, the box keeps the contents it made.
+        about.hide();
+        about.show();
+        QCOMPARE(about.findChildren<QPushButton*>().size(), 1);
+    }
+
     // The edition's Garamond text takes its size when the box is shown.
     void aboutBoxFitsTheEditionWhenShown() {
         TAboutBox about;
