@@ -759,7 +759,9 @@ private:
         const cInt right =
             request_.items[s.item].atLeftEdge ? left : std::max(left, width_ - s.maxX);
         // Free for certain: the piece and its gap above every piece and its gap.
-        const cInt bottom = -s.minY, top = layout.length + reach_ - s.spacingBottom + toUnits(1);
+        // (The spacing of an outline that crosses itself need not hold all of it.)
+        const cInt bottom = -s.minY,
+                   top = layout.length + reach_ - std::min(s.spacingBottom, s.minY) + toUnits(1);
         // A little wider than the strip, so a piece as wide as it has room.
         const Path inside{{left - touchingSlack, bottom - touchingSlack},
                           {right + touchingSlack, bottom - touchingSlack},

@@ -206,6 +206,7 @@ private slots:
     void piecesAtTheLeftEdgeTouchIt_data();
     void piecesAtTheLeftEdgeTouchIt();
     void tooWidePieceIsReported();
+    void crossedOutlineIsStillPlaced();
     void sameInputSameLayout_data();
     void sameInputSameLayout();
     void cancelKeepsTheBestFinishedLayout();
@@ -373,6 +374,34 @@ void NestingTest::tooWidePieceIsReported() {
     QCOMPARE(int(nothing.tooWide.size()), 1);
     QVERIFY(nothing.placements.empty());
     QCOMPARE(nothing.length, 0.0);
+}
+
+// An outline that crosses itself and repeats a corner, as a hand-made file may
+// hold: every copy still lies on the cloth, inside it.
+void NestingTest::crossedOutlineIsStillPlaced() {
+    NestRequest request{40, 0, {}};
+    request.searches = 2;
+    request.items.push_back(item("перекрученная",
+                                 {{34.75, 1.25},
+                                  {10.25, 16},
+                                  {22.5, 0.25},
+                                  {12, 49.5},
+                                  {48, 49.5},
+                                  {49.5, 49.5},
+                                  {49.5, 49.5},
+                                  {49.5, 49.5}},
+                                 2, {0, 45, 137.5}));
+    request.items.push_back(item("клин", {{24, 0}, {0, 12.5}, {0, 0}}, 1, {0}));
+    const NestResult result = nest(request);
+    QVERIFY(result.tooWide.empty());
+    QCOMPARE(int(result.placements.size()), 3);
+    for (const Placement& placement : result.placements) {
+        for (const Point& p : placement.outline) {
+            QVERIFY2(p.x >= -1e-6 && p.x <= request.width + 1e-6 && p.y >= -1e-6 &&
+                         p.y <= result.length + 1e-6,
+                     qPrintable(QStringLiteral("%1, %2").arg(p.x).arg(p.y)));
+        }
+    }
 }
 
 void NestingTest::sameInputSameLayout_data() {
