@@ -169,6 +169,67 @@ private slots:
         QVERIFY(window.rect().contains(notes->mapTo(&window, notes->rect().bottomRight())));
     }
 
+    // Every fold piece lies along the one fold, which can make folded cloth
+    // far longer than open: then the window says how much open cloth does,
+    // in a note shown whole inside the window, once the open cloth is laid out
+    // on the worker. Laid out, the open cloth's layout comes back at once.
+    void aFoldedLayoutLongerThanOpenSaysSo_data() {
+        QTest::addColumn<QByteArray>("sheet");
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<bool>("longer");
+        QTest::newRow("chainse, 150 cm") << QByteArray("TShens2") << 3 << true;
+        QTest::newRow("chainse, 90 cm") << QByteArray("TShens2") << 0 << true;
+        QTest::newRow("rubakha, 90 cm: folded is shorter") << QByteArray("Trubah") << 0 << false;
+    }
+    void aFoldedLayoutLongerThanOpenSaysSo() {
+        QFETCH(QByteArray, sheet);
+        QFETCH(int, preset);
+        QFETCH(bool, longer);
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        CuttingLayoutWindow window(*findSheet(sheet.constData()), ivan);
+        window.widthBox()->setCurrentIndex(preset);
+        window.foldedBox()->setChecked(true);
+        QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isLayingOut() && !laidOut.isEmpty(), 30000);
+        const ClothLayout folded = window.view()->clothLayout();
+        QVERIFY(folded.choice.folded && !folded.pieces.empty());
+        static const QRegularExpression said(
+            QStringLiteral("(^|\n)На развёрнутой ткани хватит (\\d+,\\d\\d) м($|\n)"));
+        const QRegularExpressionMatch note = said.match(window.notes());
+        QVERIFY2(note.hasMatch() == longer, qPrintable(window.notes()));
+
+        // Unfolded, the open cloth's layout is there at once, as long as the note says.
+        laidOut.clear();
+        window.foldedBox()->setChecked(false);
+        QVERIFY(!window.isLayingOut());
+        QCOMPARE(laidOut.size(), 1);
+        const ClothLayout open = window.view()->clothLayout();
+        QVERIFY(!open.choice.folded);
+        const QString buy = QLocale().toString(open.purchaseLength() / 100, 'f', 2);
+        QVERIFY2(window.summary().contains(QStringLiteral("Купить ") + buy),
+                 qPrintable(window.summary()));
+        QCOMPARE(open.purchaseLength() < folded.purchaseLength(), longer);
+        if (!longer) return;
+        QCOMPARE(note.captured(2), buy);
+        QVERIFY(!window.notes().contains(QStringLiteral("развёрнутой")));
+
+        // Folded again, the note is back with its layout, seen whole.
+        window.foldedBox()->setChecked(true);
+        QVERIFY(!window.isLayingOut());
+        QVERIFY2(window.notes().contains(note.captured(0).trimmed()), qPrintable(window.notes()));
+        QLabel* notes = nullptr;
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text() == window.notes()) notes = label;
+        }
+        QVERIFY(notes);
+        QTRY_VERIFY(notes->isVisible() && notes->height() >= notes->heightForWidth(notes->width()));
+        QVERIFY(notes->width() > 0);
+        QVERIFY(window.rect().contains(QRect(notes->mapTo(&window, QPoint(0, 0)), notes->size())));
+    }
+
     // The cloak tries many layouts to choose its gores; its bar runs once
     // through all of them to the end, never back, inside the window when shown.
     void theProgressNeverGoesBack() {

@@ -45,12 +45,13 @@ void save(QWidget* window, const QString& name) {
     std::cout << file.toStdString() << '\n';
 }
 
-// Waits for the cutting layout that `change` starts, if it does not come at once.
+// Waits for the cutting layout that `change` starts, if it does not come at
+// once, and on folded cloth for the open cloth's it is weighed against.
 void waitForLayout(CuttingLayoutWindow* cutting, const std::function<void()>& change) {
     QEventLoop waiting;
     QObject::connect(cutting, &CuttingLayoutWindow::laidOut, &waiting, &QEventLoop::quit);
     change();
-    if (cutting->isLayingOut()) waiting.exec();
+    while (cutting->isLayingOut()) waiting.exec();
     QCoreApplication::processEvents();  // the summary's new lines laid out
 }
 
