@@ -129,9 +129,12 @@ int main(int argc, char** argv) {
                             cutting->foldedBox()->setChecked(folded);
                             cutting->widthBox()->setCurrentIndex(preset);
                         });
-                        save(cutting, name + QStringLiteral("-cutting-") +
-                                          cutting->widthBox()->currentText() +
-                                          (folded ? QStringLiteral("-folded") : QString()));
+                        const QString shot = name + QStringLiteral("-cutting-") +
+                                             cutting->widthBox()->currentText() +
+                                             (folded ? QStringLiteral("-folded") : QString());
+                        save(cutting, shot);
+                        // The whole cloth, as much of it as the window scrolls through.
+                        save(cutting->view(), shot + QStringLiteral("-cloth"));
                     }
                 }
                 waitForLayout(cutting, [&] {
