@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -337,7 +338,11 @@ void CuttingLayoutWindow::present(const ClothLayout& layout) {
         }
     }
     showLayout(shown);
-    summary_->setText(clothSummaryLines(shown).join(QLatin1Char('\n')));
+    QStringList summary = clothSummaryLines(shown);
+    // A number and its unit stay on one line as the summary wraps.
+    static const QRegularExpression unit(QStringLiteral("(\\d) (см|м|%)(?=\\s|$)"));
+    for (QString& line : summary) line.replace(unit, QStringLiteral("\\1\u00a0\\2"));
+    summary_->setText(summary.join(QLatin1Char('\n')));
     QStringList notes;
     for (const QString& note : shown.notes) notes << note;
     if (shown.cancelled)

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextLayout>
 #include <map>
 
 #include "CuttingLayoutWindow.h"
@@ -63,8 +64,9 @@ private slots:
         QVERIFY(waitForLayout(laidOut));
         QVERIFY2(window.summary().startsWith(QStringLiteral("Нужно ")),
                  qPrintable(window.summary()));
-        QVERIFY(window.summary().contains(QStringLiteral("шириной 150 см")));
-        QVERIFY(window.summary().contains(QRegularExpression(QStringLiteral("Купить \\d,\\d0 м"))));
+        QVERIFY(window.summary().contains(QStringLiteral("шириной 150\u00a0см")));
+        QVERIFY(window.summary().contains(
+            QRegularExpression(QStringLiteral("Купить \\d,\\d0\u00a0м"))));
         QTRY_VERIFY(window.findChild<QLabel*>()->isVisible());
         auto* summary = [&] {
             for (QLabel* label : window.findChildren<QLabel*>()) {
@@ -76,6 +78,21 @@ private slots:
         // Three lines, none cut off.
         QTRY_VERIFY(summary->height() >= 3 * summary->fontMetrics().lineSpacing());
         QVERIFY(window.rect().contains(summary->mapTo(&window, summary->rect().bottomRight())));
+        // Wrapped to the panel's width, no number is parted from its unit.
+        for (const QString& line : summary->text().split('\n')) {
+            QTextLayout text(line, summary->font());
+            QTextOption wrapping;
+            wrapping.setWrapMode(QTextOption::WordWrap);
+            text.setTextOption(wrapping);
+            text.beginLayout();
+            for (QTextLine row = text.createLine(); row.isValid(); row = text.createLine()) {
+                row.setLineWidth(summary->contentsRect().width());
+                const QString start = line.mid(row.textStart(), row.textLength());
+                QVERIFY2(!start.contains(QRegularExpression(QStringLiteral("^(см|м|%)(\\s|$)"))),
+                         qPrintable(line + " wrapped at «" + start + "»"));
+            }
+            text.endLayout();
+        }
         QCOMPARE(window.view()->clothLayout().stripWidth, 150.0);
         QLocale::setDefault(QLocale::c());
     }
