@@ -45,8 +45,9 @@ ClothView::ClothView(QWidget* parent) : QWidget(parent) {
 
 void ClothView::setLayout(const ClothLayout& layout, QSize room, int barHeight) {
     layout_ = layout;
-    if (layout_.stripWidth <= 0) {
-        // No cloth yet: nothing to draw, rather than the margins zoomed to fill the view.
+    if (layout_.stripWidth <= 0 || layout_.pieces.empty()) {
+        // No cloth yet, or nothing laid on it (the summary and notes say why): nothing to
+        // draw, rather than the margins zoomed to fill the view round a cloth of no length.
         labels_ = {};
         resize(0, 0);
         update();

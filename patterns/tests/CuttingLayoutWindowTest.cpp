@@ -247,6 +247,28 @@ private slots:
         QVERIFY(window.rect().contains(QRect(notes->mapTo(&window, QPoint(0, 0)), notes->size())));
     }
 
+    // Folded 110 cm cloth is too narrow for the mantle on its fold: no piece
+    // lies on it, so no cloth of no length is drawn; the notes say why, and
+    // that open cloth does.
+    void noPieceLaidDrawsNoCloth() {
+        MeasurementValues person = ivan;
+        person.set('A', "48");
+        CuttingLayoutWindow window(*findSheet("TGarnash2"), person);
+        window.widthBox()->setCurrentIndex(1);  // 110 cm
+        window.foldedBox()->setChecked(true);
+        QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isLayingOut() && !laidOut.isEmpty(), 30000);
+        QVERIFY(window.view()->clothLayout().pieces.empty());
+        QVERIFY2(window.summary().startsWith(QStringLiteral("Ни одна деталь не легла")),
+                 qPrintable(window.summary()));
+        QVERIFY(window.view()->rect().isEmpty());
+        QVERIFY2(window.notes().contains(QStringLiteral("«мантия» на сгибе шире половины ткани")) &&
+                     window.notes().contains(QStringLiteral("На развёрнутой ткани хватит")),
+                 qPrintable(window.notes()));
+    }
+
     // The cloak tries many layouts to choose its gores; its bar runs once
     // through all of them to the end, never back, inside the window when shown.
     void theProgressNeverGoesBack() {
