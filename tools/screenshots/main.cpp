@@ -133,8 +133,10 @@ int main(int argc, char** argv) {
                                              cutting->widthBox()->currentText() +
                                              (folded ? QStringLiteral("-folded") : QString());
                         save(cutting, shot);
-                        // The whole cloth, as much of it as the window scrolls through.
-                        save(cutting->view(), shot + QStringLiteral("-cloth"));
+                        // The whole cloth, as much of it as the window scrolls through;
+                        // none is drawn when no piece lies on it.
+                        if (!cutting->view()->rect().isEmpty())
+                            save(cutting->view(), shot + QStringLiteral("-cloth"));
                     }
                 }
                 waitForLayout(cutting, [&] {
