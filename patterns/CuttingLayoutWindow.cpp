@@ -250,7 +250,7 @@ void CuttingLayoutWindow::layOutAgain() {
         showLayout({});
         return;
     }
-    if (running_ && !restart_ && *running_ == wanted) {
+    if (running_ && !restart_ && !cancelled_->load() && *running_ == wanted) {
         // The open cloth's layout, laid out to weigh the folded one, is now the one wanted.
         summary_->setText(QStringLiteral("Раскладываю…"));
         slow_->start();

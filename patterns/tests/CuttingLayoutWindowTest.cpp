@@ -247,6 +247,26 @@ private slots:
         QVERIFY(window.rect().contains(QRect(notes->mapTo(&window, QPoint(0, 0)), notes->size())));
     }
 
+    // Unfolded while the open cloth is being laid out to weigh the folded
+    // layout, the window shows that open layout when it comes, whole.
+    void unfoldedWhileTheOpenClothIsLaidOut() {
+        CuttingLayoutWindow window(chainse(), ivan);
+        window.foldedBox()->setChecked(true);
+        QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
+        window.show();
+        QVERIFY(waitForLayout(laidOut));
+        QVERIFY(window.view()->clothLayout().choice.folded);
+        QVERIFY(window.isLayingOut());  // the open cloth, on the worker
+        laidOut.clear();
+        window.foldedBox()->setChecked(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isLayingOut() && !laidOut.isEmpty(), 30000);
+        const ClothLayout& open = window.view()->clothLayout();
+        QVERIFY(!open.choice.folded && !open.cancelled && !open.pieces.empty());
+        QVERIFY2(window.summary().startsWith(QStringLiteral("Нужно ")),
+                 qPrintable(window.summary()));
+        QVERIFY2(!window.notes().contains(QStringLiteral("прервана")), qPrintable(window.notes()));
+    }
+
     // Folded 110 cm cloth is too narrow for the mantle on its fold: no piece
     // lies on it, so no cloth of no length is drawn; the notes say why, and
     // that open cloth does.
