@@ -33,8 +33,8 @@ constexpr double grainHead = 0.8;           // cm, each of the arrow's heads alo
 constexpr double grainShare = 0.6;          // of its run or grain line, the arrow in its middle
 constexpr double shortestGrain = 3;         // cm, an arrow moved off a text no shorter
 constexpr double grainStep = 0.25;          // cm between the lines an arrow may be moved to
-constexpr double nearlyAsLong =
-    0.9;  // of the longest run, one nearer the middle that reads as well
+// Of the longest run along the grain, one nearer the piece's middle that reads as well.
+constexpr double nearlyAsLong = 0.9;
 // cm from the cloth's end to the baseline of its length, turned: room for a
 // text ten pixels high on a screen showing three pixels a cm.
 constexpr double endLabelOffset = 3.5;
