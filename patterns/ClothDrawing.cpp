@@ -30,9 +30,11 @@ constexpr double smallestLabelPixels = 10;  // on a screen zoomed far out
 constexpr double labelClearance = 0.3;      // cm from a text to its piece's cutting line
 constexpr double labelGap = 0.2;            // cm between two texts, and from a text to an arrow
 constexpr double grainHead = 0.8;           // cm, each of the arrow's heads along its shaft
-constexpr double grainShare = 0.6;          // of its grain line, the arrow in its middle
+constexpr double grainShare = 0.6;          // of its run or grain line, the arrow in its middle
 constexpr double shortestGrain = 3;         // cm, an arrow moved off a text no shorter
 constexpr double grainStep = 0.25;          // cm between the lines an arrow may be moved to
+// Of the longest run along the grain, one nearer the piece's middle that reads as well.
+constexpr double nearlyAsLong = 0.9;
 // cm from the cloth's end to the baseline of its length, turned: room for a
 // text ten pixels high on a screen showing three pixels a cm.
 constexpr double endLabelOffset = 3.5;
@@ -208,10 +210,51 @@ Spans without(const Spans& spans, double from, double to) {
     return left;
 }
 
+// Where an arrow's shaft at level `y` has room inside the outline, heads and
+// all: the outline's spans at its level and `reach` either side of it.
+Spans levelInside(const QPolygonF& outline, double y, double reach) {
+    return common(common(spansInside(outline, y - reach), spansInside(outline, y)),
+                  spansInside(outline, y + reach));
+}
+
+// The grain arrow where it reads well: the middle of the longest run along
+// the grain inside the piece, among the levels within a quarter of its width
+// of its centre of area, the nearest of those nearly as long. A grain line
+// the pattern draws on a piece's edge (a mantle's on its fold) reads as that
+// edge. Pointing as `grain` does; the middle of `grain` when nothing has room.
+QLineF readableGrain(const QPolygonF& outline, QPointF centre, const QLineF& grain) {
+    const QRectF bounds = outline.boundingRect();
+    const double reach = grainArrowHalfWidth + labelClearance;
+    const double band = std::max(bounds.height() / 4, 2 * grainStep);
+    std::vector<std::pair<double, std::pair<double, double>>> runs;  // level, longest span
+    for (double y = bounds.top() + reach; y <= bounds.bottom() - reach; y += grainStep) {
+        if (std::abs(y - centre.y()) > band) continue;
+        std::pair<double, double> longest{0, 0};
+        for (const auto& [from, to] : levelInside(outline, y, reach)) {
+            const double left = from + labelClearance, right = to - labelClearance;
+            if (right - left > longest.second - longest.first) longest = {left, right};
+        }
+        if (longest.second > longest.first) runs.emplace_back(y, longest);
+    }
+    double longest = 0;
+    for (const auto& [y, run] : runs) longest = std::max(longest, run.second - run.first);
+    std::stable_sort(runs.begin(), runs.end(), [&](const auto& a, const auto& b) {
+        return std::abs(a.first - centre.y()) < std::abs(b.first - centre.y());
+    });
+    for (const auto& [y, run] : runs) {
+        if (run.second - run.first < nearlyAsLong * longest) continue;
+        const double middle = (run.first + run.second) / 2;
+        const double half = (run.second - run.first) * grainShare / 2;
+        return grain.dx() >= 0 ? QLineF(middle - half, y, middle + half, y)
+                               : QLineF(middle + half, y, middle - half, y);
+    }
+    return grainShaft(grain.p1(), grain.p2());
+}
+
 // Where on one piece a text and its grain arrow may go: inside it, clear of
 // its cutting line, of each other and of the texts and arrows already
-// placed; the text as near the piece's centre of area as it can, the arrow on
-// the middle of the grain line unless the text has no room off it.
+// placed; the text as near the piece's centre of area as it can, the arrow
+// where it reads well unless the text has no room off it.
 struct LabelPlace {
     QRectF bounds;
     const QPainterPath& piece;
@@ -290,8 +333,7 @@ struct LabelPlace {
             if (other.intersects(bounds)) inTheWay.push_back(other);
         }
         for (const double y : levels) {
-            Spans free = common(common(spansInside(outline, y - reach), spansInside(outline, y)),
-                                spansInside(outline, y + reach));
+            Spans free = levelInside(outline, y, reach);
             for (const QRectF& other : inTheWay) {
                 if (other.top() < y + grainArrowHalfWidth + labelGap &&
                     other.bottom() > y - grainArrowHalfWidth - labelGap)
@@ -336,10 +378,14 @@ ClothLabels clothLabels(const ClothLayout& layout, double pixelsPerCm) {
     ClothLabels labels;
     std::vector<QRectF> taken;  // on the drawing
     // Each piece's arrow as it lies: where it is drawn once its text is placed.
+    std::vector<QLineF> readable;  // each piece's arrow where nothing is in its way
     std::vector<QRectF> arrows;
     for (const ClothPiece& laid : layout.pieces) {
-        arrows.push_back(arrowArea(
-            grainShaft(onDrawing(layout, laid.grainFrom), onDrawing(layout, laid.grainTo))));
+        const QPolygonF outline = drawnOutline(layout, laid);
+        readable.push_back(readableGrain(
+            outline, centreOfArea(outline),
+            QLineF(onDrawing(layout, laid.grainFrom), onDrawing(layout, laid.grainTo))));
+        arrows.push_back(arrowArea(readable.back()));
     }
     std::vector<QString> marked;  // the names the legend gives, in order
     // Pieces are numbered as they come off the cloth: a cut through both
@@ -363,14 +409,13 @@ ClothLabels clothLabels(const ClothLayout& layout, double pixelsPerCm) {
         piece.closeSubpath();
         std::vector<QRectF> others = arrows;
         others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
-        const LabelPlace place{
-            outline.boundingRect(),
-            piece,
-            outline,
-            centreOfArea(outline),
-            grainShaft(onDrawing(layout, laid.grainFrom), onDrawing(layout, laid.grainTo)),
-            taken,
-            others};
+        const LabelPlace place{outline.boundingRect(),
+                               piece,
+                               outline,
+                               centreOfArea(outline),
+                               readable[i],
+                               taken,
+                               others};
         // A text as large as it goes, off the arrow; the arrow moves before the text shrinks.
         const auto fitInside = [&](const QStringList& lines, double size) {
             std::optional<ClothLabel> found = place.fit(lines, size);

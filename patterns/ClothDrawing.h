@@ -28,8 +28,8 @@ struct ClothLabel {
     QPolygonF area;          // the rectangle the text takes, in the outline's centimetres
     bool marked = false;     // only a mark on the piece; the legend names it
     // The grain arrow's shaft from tip to tip in the outline's centimetres,
-    // along the piece's grain and inside it: the middle of its grain line, or
-    // moved off it where the text would lie on it.
+    // along the piece's grain and inside it: on the longest run along the
+    // grain near the piece's middle, or moved off it where the text would lie on it.
     nesting::Point grainFrom;
     nesting::Point grainTo;
 };

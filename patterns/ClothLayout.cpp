@@ -413,6 +413,21 @@ ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& c
     return layout;
 }
 
+ClothChoice openedOut(ClothChoice choice) {
+    choice.folded = false;
+    return choice;
+}
+
+std::optional<QString> openClothNote(const ClothLayout& folded, const ClothLayout& open) {
+    if (!folded.choice.folded || open.choice.folded || folded.cancelled || open.cancelled ||
+        open.pieces.empty() || open.piecesTooWide > 0)
+        return std::nullopt;
+    if (folded.piecesTooWide == 0 && open.purchaseLength() >= folded.purchaseLength())
+        return std::nullopt;
+    return QStringLiteral("На развёрнутой ткани хватит %1 м")
+        .arg(QLocale().toString(open.purchaseLength() / 100, 'f', 2));
+}
+
 ClothLayout layOutGarment(const SheetDescription& sheet, const PieceInputs& inputs,
                           const ClothChoice& choice, const nesting::NestControl& control) {
     const PieceParameterDescription* count = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "Nesting.h"
@@ -57,6 +58,16 @@ struct ClothLayout {
 // allowance on its new edge, when they all fit; a note says what and where.
 ClothLayout layOutOnCloth(const std::vector<Piece>& pieces, const ClothChoice& choice,
                           const nesting::NestControl& control = {});
+
+// The same choice on the cloth opened out, that a folded layout is weighed against.
+ClothChoice openedOut(ClothChoice choice);
+
+// What a folded layout's user must know when the same pieces on the cloth
+// opened out need less of it to buy, or all fit where some did not: «На
+// развёрнутой ткани хватит 1,70 м». Pieces cut on the fold all go to the one
+// fold, which can make folded cloth the longer. None otherwise, or when either
+// layout was cut short.
+std::optional<QString> openClothNote(const ClothLayout& folded, const ClothLayout& open);
 
 // A garment's pieces for these inputs laid out. Where a whole-number
 // parameter decides how many pieces are cut (a cloak's gores) and the inputs

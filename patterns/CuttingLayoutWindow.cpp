@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -44,8 +45,9 @@ ClothView::ClothView(QWidget* parent) : QWidget(parent) {
 
 void ClothView::setLayout(const ClothLayout& layout, QSize room, int barHeight) {
     layout_ = layout;
-    if (layout_.stripWidth <= 0) {
-        // No cloth yet: nothing to draw, rather than the margins zoomed to fill the view.
+    if (layout_.stripWidth <= 0 || layout_.pieces.empty()) {
+        // No cloth yet, or nothing laid on it (the summary and notes say why): nothing to
+        // draw, rather than the margins zoomed to fill the view round a cloth of no length.
         labels_ = {};
         resize(0, 0);
         update();
@@ -220,6 +222,11 @@ void CuttingLayoutWindow::refresh() {
     failure_.clear();
     inputs_.reset();
     finished_.clear();
+    if (running_) {
+        // Laid out from the measurements as they were.
+        restart_ = true;
+        cancel();
+    }
     try {
         PieceInputs inputs = pieceInputs(sheet_, measurements_, regionalNotation());
         buildPieces(sheet_, inputs);  // drawable at all, before laying out
@@ -243,7 +250,13 @@ void CuttingLayoutWindow::layOutAgain() {
         showLayout({});
         return;
     }
-    if (watcher_.isRunning()) {
+    if (running_ && !restart_ && !cancelled_->load() && *running_ == wanted) {
+        // The open cloth's layout, laid out to weigh the folded one, is now the one wanted.
+        summary_->setText(QStringLiteral("Раскладываю…"));
+        slow_->start();
+        return;
+    }
+    if (running_) {
         // The running layout is for choices that no longer hold.
         restart_ = true;
         cancel();
@@ -251,11 +264,24 @@ void CuttingLayoutWindow::layOutAgain() {
     }
     if (const auto known = finished_.find(wanted); known != finished_.end()) {
         present(known->second);
+        weighAgainstOpenCloth();
         return;
     }
-    cancelled_ = std::make_shared<std::atomic<bool>>(false);
     summary_->setText(QStringLiteral("Раскладываю…"));
     slow_->start();
+    start(wanted);
+}
+
+// Folded cloth is weighed against the same pieces on it opened out, laid out
+// after the folded layout is shown, quietly, and kept like it.
+void CuttingLayoutWindow::weighAgainstOpenCloth() {
+    const ClothChoice shown = choice();
+    if (shown.folded && !finished_.count(openedOut(shown))) start(openedOut(shown));
+}
+
+void CuttingLayoutWindow::start(const ClothChoice& wanted) {
+    running_ = wanted;
+    cancelled_ = std::make_shared<std::atomic<bool>>(false);
     const PieceInputs inputs = *inputs_;
     const SheetDescription* sheet = &sheet_;
     const std::shared_ptr<std::atomic<bool>> cancelled = cancelled_;
@@ -283,6 +309,7 @@ void CuttingLayoutWindow::cancel() {
 }
 
 void CuttingLayoutWindow::finished() {
+    running_.reset();
     slow_->stop();
     progress_->hide();
     cancel_->hide();
@@ -293,15 +320,33 @@ void CuttingLayoutWindow::finished() {
     }
     const ClothLayout layout = watcher_.result();
     if (!layout.cancelled) finished_[layout.choice] = layout;
-    present(layout);
+    if (layout.choice == choice()) {
+        present(layout);
+        if (!layout.cancelled) weighAgainstOpenCloth();
+        return;
+    }
+    // The open cloth's layout, weighed against the folded one shown.
+    if (const auto shown = finished_.find(choice()); shown != finished_.end())
+        present(shown->second);
 }
 
 void CuttingLayoutWindow::present(const ClothLayout& layout) {
-    showLayout(layout);
-    summary_->setText(clothSummaryLines(layout).join(QLatin1Char('\n')));
+    ClothLayout shown = layout;
+    if (layout.choice.folded) {
+        if (const auto open = finished_.find(openedOut(layout.choice)); open != finished_.end()) {
+            if (const std::optional<QString> note = openClothNote(layout, open->second))
+                shown.notes.push_back(*note);
+        }
+    }
+    showLayout(shown);
+    QStringList summary = clothSummaryLines(shown);
+    // A number and its unit stay on one line as the summary wraps.
+    static const QRegularExpression unit(QStringLiteral("(\\d) (см|м|%)(?=\\s|$)"));
+    for (QString& line : summary) line.replace(unit, QStringLiteral("\\1\u00a0\\2"));
+    summary_->setText(summary.join(QLatin1Char('\n')));
     QStringList notes;
-    for (const QString& note : layout.notes) notes << note;
-    if (layout.cancelled)
+    for (const QString& note : shown.notes) notes << note;
+    if (shown.cancelled)
         notes << QStringLiteral("Раскладка прервана: показана лучшая из найденных");
     notes_->setText(notes.join(QLatin1Char('\n')));
     emit laidOut();
@@ -318,7 +363,7 @@ void CuttingLayoutWindow::showLayout(const ClothLayout& layout) {
     legend_->setText(view_->labels().legend.join(QLatin1Char('\n')));
     legend_->setVisible(!legend_->text().isEmpty());
 }
-bool CuttingLayoutWindow::isLayingOut() const { return watcher_.isRunning(); }
+bool CuttingLayoutWindow::isLayingOut() const { return running_.has_value(); }
 
 void CuttingLayoutWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

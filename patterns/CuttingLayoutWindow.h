@@ -85,6 +85,8 @@ protected:
 
 private:
     void layOutAgain();
+    void weighAgainstOpenCloth();
+    void start(const ClothChoice& wanted);
     void finished();
     void present(const ClothLayout& layout);
     void showLayout(const ClothLayout& layout);
@@ -112,6 +114,8 @@ private:
     QFutureWatcher<ClothLayout> watcher_;
     std::shared_ptr<std::atomic<bool>> cancelled_;
     bool restart_ = false;
+    // What the worker lays out, until the window has taken its layout.
+    std::optional<ClothChoice> running_;
     std::map<ClothChoice, ClothLayout> finished_;  // whole layouts for the measurements as they are
 };
 

@@ -17,6 +17,7 @@ using namespace tavelin;
 namespace {
 
 constexpr double clipperScale = 1000;  // units to the cm
+constexpr double printed = 118.1;      // pixels per cm at 300 dpi, true size
 
 ClipperLib::Path toClipper(const std::vector<QPointF>& corners) {
     ClipperLib::Path path;
@@ -168,6 +169,34 @@ void checkLabels(const ClothLayout& layout, const ClothLabels& labels, const QSt
     }
 }
 
+// Printed at true size, where every text has room, each arrow lies in the
+// middle half of its piece across the grain, round its centre of area: not on
+// an edge, where it would read as the edge's line.
+void checkArrowsReadInTheMiddle(const ClothLayout& layout, const ClothLabels& labels,
+                                const QString& where) {
+    for (const ClothLabel& label : labels.labels) {
+        const nesting::Outline& outline = layout.pieces[label.piece].outline;
+        double twiceArea = 0, moment = 0, low = INFINITY, high = -INFINITY;
+        for (std::size_t k = 0; k < outline.size(); ++k) {
+            const nesting::Point p = outline[k], q = outline[(k + 1) % outline.size()];
+            const double cross = p.x * q.y - q.x * p.y;
+            twiceArea += cross;
+            moment += (p.x + q.x) * cross;
+            low = std::min(low, p.x);
+            high = std::max(high, p.x);
+        }
+        const double centre = moment / (3 * twiceArea);
+        const double off = std::abs((label.grainFrom.x + label.grainTo.x) / 2 - centre);
+        QVERIFY2(off <= (high - low) / 4,
+                 qPrintable(QString("%1: the arrow of %2 № %3 lies %4 cm off the middle of a "
+                                    "piece %5 cm wide")
+                                .arg(where, layout.pieces[label.piece].name)
+                                .arg(layout.pieces[label.piece].copy)
+                                .arg(off)
+                                .arg(high - low)));
+    }
+}
+
 // The layout drawn on white at a zoom, with the given labels.
 QImage paintedLayout(const ClothLayout& layout, double pixelsPerCm,
                      const ClothLabels& labels = {}) {
@@ -187,14 +216,15 @@ class ClothDrawingTest : public QObject {
 
 private slots:
     // At true size as printed, and at a window's zooms where a text must be at
-    // least ten pixels high; open and folded.
+    // least ten pixels high; open and folded. Printed, the arrows lie in their
+    // pieces' middles.
     void everyGarmentsTextsStandOnTheirPieces_data() {
         QTest::addColumn<double>("width");
         QTest::addColumn<bool>("folded");
         QTest::addColumn<QList<double>>("zooms");  // pixels per cm
         for (const double width : {90.0, 110.0, 150.0}) {
-            QTest::addRow("%g cm", width) << width << false << QList<double>{118.1, 3, 4, 6};
-            QTest::addRow("%g cm, folded", width) << width << true << QList<double>{118.1, 4};
+            QTest::addRow("%g cm", width) << width << false << QList<double>{printed, 3, 4, 6};
+            QTest::addRow("%g cm, folded", width) << width << true << QList<double>{printed, 4};
         }
     }
     void everyGarmentsTextsStandOnTheirPieces() {
@@ -218,6 +248,15 @@ private slots:
                                  QString::fromStdString(person.texts[kNameColumn].value_or("")))
                             .arg(pixelsPerCm));
                     if (QTest::currentTestFailed()) return;
+                    if (pixelsPerCm == printed) {
+                        checkArrowsReadInTheMiddle(
+                            layout, clothLabels(layout, pixelsPerCm),
+                            QString("%1 for %2")
+                                .arg(QString::fromUtf8(sheet->className.data()),
+                                     QString::fromStdString(
+                                         person.texts[kNameColumn].value_or(""))));
+                        if (QTest::currentTestFailed()) return;
+                    }
                 }
             }
         }

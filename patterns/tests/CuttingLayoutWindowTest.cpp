@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextLayout>
 #include <map>
 
 #include "CuttingLayoutWindow.h"
@@ -63,8 +64,9 @@ private slots:
         QVERIFY(waitForLayout(laidOut));
         QVERIFY2(window.summary().startsWith(QStringLiteral("Нужно ")),
                  qPrintable(window.summary()));
-        QVERIFY(window.summary().contains(QStringLiteral("шириной 150 см")));
-        QVERIFY(window.summary().contains(QRegularExpression(QStringLiteral("Купить \\d,\\d0 м"))));
+        QVERIFY(window.summary().contains(QStringLiteral("шириной 150\u00a0см")));
+        QVERIFY(window.summary().contains(
+            QRegularExpression(QStringLiteral("Купить \\d,\\d0\u00a0м"))));
         QTRY_VERIFY(window.findChild<QLabel*>()->isVisible());
         auto* summary = [&] {
             for (QLabel* label : window.findChildren<QLabel*>()) {
@@ -76,6 +78,21 @@ private slots:
         // Three lines, none cut off.
         QTRY_VERIFY(summary->height() >= 3 * summary->fontMetrics().lineSpacing());
         QVERIFY(window.rect().contains(summary->mapTo(&window, summary->rect().bottomRight())));
+        // Wrapped to the panel's width, no number is parted from its unit.
+        for (const QString& line : summary->text().split('\n')) {
+            QTextLayout text(line, summary->font());
+            QTextOption wrapping;
+            wrapping.setWrapMode(QTextOption::WordWrap);
+            text.setTextOption(wrapping);
+            text.beginLayout();
+            for (QTextLine row = text.createLine(); row.isValid(); row = text.createLine()) {
+                row.setLineWidth(summary->contentsRect().width());
+                const QString start = line.mid(row.textStart(), row.textLength());
+                QVERIFY2(!start.contains(QRegularExpression(QStringLiteral("^(см|м|%)(\\s|$)"))),
+                         qPrintable(line + " wrapped at «" + start + "»"));
+            }
+            text.endLayout();
+        }
         QCOMPARE(window.view()->clothLayout().stripWidth, 150.0);
         QLocale::setDefault(QLocale::c());
     }
@@ -167,6 +184,109 @@ private slots:
         QVERIFY(notes);
         QTRY_VERIFY(notes->isVisible() && notes->height() >= notes->heightForWidth(notes->width()));
         QVERIFY(window.rect().contains(notes->mapTo(&window, notes->rect().bottomRight())));
+    }
+
+    // Every fold piece lies along the one fold, which can make folded cloth
+    // far longer than open: then the window says how much open cloth does,
+    // in a note shown whole inside the window, once the open cloth is laid out
+    // on the worker. Laid out, the open cloth's layout comes back at once.
+    void aFoldedLayoutLongerThanOpenSaysSo_data() {
+        QTest::addColumn<QByteArray>("sheet");
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<bool>("longer");
+        QTest::newRow("chainse, 150 cm") << QByteArray("TShens2") << 3 << true;
+        QTest::newRow("chainse, 90 cm") << QByteArray("TShens2") << 0 << true;
+        QTest::newRow("rubakha, 90 cm: folded is shorter") << QByteArray("Trubah") << 0 << false;
+    }
+    void aFoldedLayoutLongerThanOpenSaysSo() {
+        QFETCH(QByteArray, sheet);
+        QFETCH(int, preset);
+        QFETCH(bool, longer);
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        CuttingLayoutWindow window(*findSheet(sheet.constData()), ivan);
+        window.widthBox()->setCurrentIndex(preset);
+        window.foldedBox()->setChecked(true);
+        QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isLayingOut() && !laidOut.isEmpty(), 30000);
+        const ClothLayout folded = window.view()->clothLayout();
+        QVERIFY(folded.choice.folded && !folded.pieces.empty());
+        static const QRegularExpression said(
+            QStringLiteral("(^|\n)На развёрнутой ткани хватит (\\d+,\\d\\d) м($|\n)"));
+        const QRegularExpressionMatch note = said.match(window.notes());
+        QVERIFY2(note.hasMatch() == longer, qPrintable(window.notes()));
+
+        // Unfolded, the open cloth's layout is there at once, as long as the note says.
+        laidOut.clear();
+        window.foldedBox()->setChecked(false);
+        QVERIFY(!window.isLayingOut());
+        QCOMPARE(laidOut.size(), 1);
+        const ClothLayout open = window.view()->clothLayout();
+        QVERIFY(!open.choice.folded);
+        const QString buy = QLocale().toString(open.purchaseLength() / 100, 'f', 2);
+        QVERIFY2(window.summary().contains(QStringLiteral("Купить ") + buy),
+                 qPrintable(window.summary()));
+        QCOMPARE(open.purchaseLength() < folded.purchaseLength(), longer);
+        if (!longer) return;
+        QCOMPARE(note.captured(2), buy);
+        QVERIFY(!window.notes().contains(QStringLiteral("развёрнутой")));
+
+        // Folded again, the note is back with its layout, seen whole.
+        window.foldedBox()->setChecked(true);
+        QVERIFY(!window.isLayingOut());
+        QVERIFY2(window.notes().contains(note.captured(0).trimmed()), qPrintable(window.notes()));
+        QLabel* notes = nullptr;
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text() == window.notes()) notes = label;
+        }
+        QVERIFY(notes);
+        QTRY_VERIFY(notes->isVisible() && notes->height() >= notes->heightForWidth(notes->width()));
+        QVERIFY(notes->width() > 0);
+        QVERIFY(window.rect().contains(QRect(notes->mapTo(&window, QPoint(0, 0)), notes->size())));
+    }
+
+    // Unfolded while the open cloth is being laid out to weigh the folded
+    // layout, the window shows that open layout when it comes, whole.
+    void unfoldedWhileTheOpenClothIsLaidOut() {
+        CuttingLayoutWindow window(chainse(), ivan);
+        window.foldedBox()->setChecked(true);
+        QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
+        window.show();
+        QVERIFY(waitForLayout(laidOut));
+        QVERIFY(window.view()->clothLayout().choice.folded);
+        QVERIFY(window.isLayingOut());  // the open cloth, on the worker
+        laidOut.clear();
+        window.foldedBox()->setChecked(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isLayingOut() && !laidOut.isEmpty(), 30000);
+        const ClothLayout& open = window.view()->clothLayout();
+        QVERIFY(!open.choice.folded && !open.cancelled && !open.pieces.empty());
+        QVERIFY2(window.summary().startsWith(QStringLiteral("Нужно ")),
+                 qPrintable(window.summary()));
+        QVERIFY2(!window.notes().contains(QStringLiteral("прервана")), qPrintable(window.notes()));
+    }
+
+    // Folded 110 cm cloth is too narrow for the mantle on its fold: no piece
+    // lies on it, so no cloth of no length is drawn; the notes say why, and
+    // that open cloth does.
+    void noPieceLaidDrawsNoCloth() {
+        MeasurementValues person = ivan;
+        person.set('A', "48");
+        CuttingLayoutWindow window(*findSheet("TGarnash2"), person);
+        window.widthBox()->setCurrentIndex(1);  // 110 cm
+        window.foldedBox()->setChecked(true);
+        QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isLayingOut() && !laidOut.isEmpty(), 30000);
+        QVERIFY(window.view()->clothLayout().pieces.empty());
+        QVERIFY2(window.summary().startsWith(QStringLiteral("Ни одна деталь не легла")),
+                 qPrintable(window.summary()));
+        QVERIFY(window.view()->rect().isEmpty());
+        QVERIFY2(window.notes().contains(QStringLiteral("«мантия» на сгибе шире половины ткани")) &&
+                     window.notes().contains(QStringLiteral("На развёрнутой ткани хватит")),
+                 qPrintable(window.notes()));
     }
 
     // The cloak tries many layouts to choose its gores; its bar runs once

@@ -151,7 +151,8 @@ struct Options {
                            "over end."};
     QCommandLineOption folded{"folded",
                               "The cloth is folded in half along its length: pieces cut on the "
-                              "fold lie on it, the others are cut from both layers at once."};
+                              "fold lie on it, the others are cut from both layers at once; a "
+                              "note says how much open cloth does where that is less."};
     QCommandLineOption count{"count", "Lay out the pieces of N garments (default 1).", "N"};
     QCommandLineOption nest{"nest",
                             "Lay out an arbitrary set of outlines given as JSON: width (cm) and "
@@ -400,7 +401,13 @@ void writeClothJson(const ClothLayout& layout, const QString& fileName) {
     for (const ClothPiece& laid : layout.pieces) {
         QJsonArray outline;
         for (const nesting::Point& p : laid.outline) outline.append(QJsonArray{p.x, p.y});
-        placed.append(QJsonObject{{"name", laid.name}, {"copy", laid.copy}, {"outline", outline}});
+        // On folded cloth a cut through both layers gives a mirrored pair, one on
+        // the fold a whole piece opened out.
+        placed.append(QJsonObject{{"name", laid.name},
+                                  {"copy", laid.copy},
+                                  {"onFold", laid.onFold},
+                                  {"gives", laid.cut},
+                                  {"outline", outline}});
     }
     const QJsonObject document{{"width", layout.stripWidth},
                                {"length", layout.length},
@@ -423,8 +430,13 @@ PieceInputs inputsFor(const Request& request, const MeasurementSet& measurements
 
 // Each piece's place on the cloth, the notes, and a last line with what to buy.
 int layOut(const Request& request, const MeasurementSet& measurements) {
-    const ClothLayout layout =
-        layOutGarment(*request.sheet, inputsFor(request, measurements), *request.cloth);
+    const PieceInputs inputs = inputsFor(request, measurements);
+    ClothLayout layout = layOutGarment(*request.sheet, inputs, *request.cloth);
+    if (request.cloth->folded) {
+        const ClothLayout open = layOutGarment(*request.sheet, inputs, openedOut(*request.cloth));
+        if (const std::optional<QString> note = openClothNote(layout, open))
+            layout.notes.push_back(*note);
+    }
     for (const ClothPiece& laid : layout.pieces) {
         double left = laid.outline.front().x, top = laid.outline.front().y;
         for (const nesting::Point& p : laid.outline) {

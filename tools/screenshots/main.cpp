@@ -45,12 +45,13 @@ void save(QWidget* window, const QString& name) {
     std::cout << file.toStdString() << '\n';
 }
 
-// Waits for the cutting layout that `change` starts, if it does not come at once.
+// Waits for the cutting layout that `change` starts, if it does not come at
+// once, and on folded cloth for the open cloth's it is weighed against.
 void waitForLayout(CuttingLayoutWindow* cutting, const std::function<void()>& change) {
     QEventLoop waiting;
     QObject::connect(cutting, &CuttingLayoutWindow::laidOut, &waiting, &QEventLoop::quit);
     change();
-    if (cutting->isLayingOut()) waiting.exec();
+    while (cutting->isLayingOut()) waiting.exec();
     QCoreApplication::processEvents();  // the summary's new lines laid out
 }
 
@@ -128,9 +129,14 @@ int main(int argc, char** argv) {
                             cutting->foldedBox()->setChecked(folded);
                             cutting->widthBox()->setCurrentIndex(preset);
                         });
-                        save(cutting, name + QStringLiteral("-cutting-") +
-                                          cutting->widthBox()->currentText() +
-                                          (folded ? QStringLiteral("-folded") : QString()));
+                        const QString shot = name + QStringLiteral("-cutting-") +
+                                             cutting->widthBox()->currentText() +
+                                             (folded ? QStringLiteral("-folded") : QString());
+                        save(cutting, shot);
+                        // The whole cloth, as much of it as the window scrolls through;
+                        // none is drawn when no piece lies on it.
+                        if (!cutting->view()->rect().isEmpty())
+                            save(cutting->view(), shot + QStringLiteral("-cloth"));
                     }
                 }
                 waitForLayout(cutting, [&] {

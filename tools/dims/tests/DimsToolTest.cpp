@@ -401,6 +401,75 @@ private slots:
             QString::fromUtf8(svg.readAll()).contains(QRegularExpression(R"(width="[\d.]+mm")")));
     }
 
+    // On folded cloth every fold piece lies along the one fold: where the
+    // same pieces need less open cloth, a note says how much, on the standard
+    // error and under the drawing. The JSON says which cuts lie on the fold
+    // and how many pieces each gives: a cut through both layers, two.
+    void foldedClothIsWeighedAgainstOpen() {
+        QTemporaryDir dir;
+        const QStringList person{"M=56", "E=70", "J=60", "K=18", "L=44",
+                                 "P=17", "U=30", "F=50", "T=45"};
+        const struct {
+            const char* sheet;
+            const char* width;
+            bool longer;  // folded than open
+        } cases[] = {{"TShens2", "150", true}, {"TShens2", "90", true}, {"Trubah", "90", false}};
+        for (const auto& row : cases) {
+            const QString what = QString("%1 at %2 cm").arg(row.sheet, row.width);
+            const QStringList garment =
+                QStringList{row.sheet} + person + QStringList{"--cloth", row.width};
+            const Run open = run(garment + QStringList{"--json", "open.json"}, dir.path());
+            const Run folded = run(
+                garment + QStringList{"--folded", "--json", "folded.json", "--pdf", "folded.pdf"},
+                dir.path());
+            QCOMPARE(open.exitCode, 0);
+            QCOMPARE(folded.exitCode, 0);
+            static const QRegularExpression buy(", купить (\\d,\\d\\d) м;");
+            const QString openBuy = buy.match(open.out).captured(1);
+            const QString foldedBuy = buy.match(folded.out).captured(1);
+            QVERIFY2(!openBuy.isEmpty() && !foldedBuy.isEmpty(), qPrintable(what));
+            const QString note = "На развёрнутой ткани хватит " + openBuy + " м";
+            QVERIFY2(folded.err.split('\n').contains(note) == row.longer,
+                     qPrintable(what + ": " + folded.err));
+            QVERIFY2(!folded.err.contains("развёрнутой") || row.longer, qPrintable(folded.err));
+            QVERIFY(!open.err.contains("развёрнутой"));
+            bool printed = false;
+            for (const auto& [y, line] : linesOf(readPdf(dir.filePath("folded.pdf")).words))
+                printed = printed || line == note;
+            QVERIFY2(printed == row.longer, qPrintable(what));
+
+            const auto pieces = [&](const QString& file) {
+                QFile json(dir.filePath(file));
+                return json.open(QIODevice::ReadOnly)
+                           ? QJsonDocument::fromJson(json.readAll()).object()["pieces"].toArray()
+                           : QJsonArray();
+            };
+            for (const QJsonValue& laid : pieces("open.json")) {
+                QVERIFY(laid["onFold"].isBool() && !laid["onFold"].toBool());
+                QCOMPARE(laid["gives"].toInt(), 1);
+            }
+            // Every piece given its count, those on the fold whole, the others in pairs.
+            std::map<QString, int> given, onFold, cuts;
+            for (const QJsonValue& laid : pieces("folded.json")) {
+                const QString name = laid["name"].toString();
+                QVERIFY(laid["onFold"].isBool() && laid["copy"].toInt() >= 1);
+                given[name] += laid["gives"].toInt();
+                ++cuts[name];
+                if (laid["onFold"].toBool()) {
+                    ++onFold[name];
+                    QCOMPARE(laid["gives"].toInt(), 1);
+                } else {
+                    QCOMPARE(laid["gives"].toInt(), 2);
+                }
+            }
+            std::map<QString, int> wanted;
+            for (const QJsonValue& laid : pieces("open.json")) ++wanted[laid["name"].toString()];
+            QCOMPARE(given, wanted);
+            QVERIFY2(onFold["перед"] == 1 && onFold["спинка"] == 1, qPrintable(what));
+            QVERIFY2(onFold["ластовица"] == 0 && cuts["ластовица"] == 1, qPrintable(what));
+        }
+    }
+
     // --better searches longer: never a longer layout than without it, every
     // piece still laid within the width, the same every time; it needs cloth.
     void searchesLongerForABetterLayout() {
