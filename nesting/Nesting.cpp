@@ -849,9 +849,10 @@ NestResult nest(const NestRequest& request, const NestControl& control) {
     const auto cancelled = [&] { return control.cancel && control.cancel->load(); };
     NestResult best = nester.run(1);
     std::optional<Layout> bestLayout = nester.lastBest();
-    const auto shortenBest = [&](double budget) {
-        if (!request.shrinkStrip || best.cancelled || !bestLayout) return;
-        if (std::optional<Layout> shorter = nester.shortened(*bestLayout, budget)) {
+    // The second stage on `layout`, kept when shorter than the best so far.
+    const auto shorten = [&](const Layout& layout, double budget) {
+        if (!request.shrinkStrip || best.cancelled) return;
+        if (std::optional<Layout> shorter = nester.shortened(layout, budget)) {
             NestResult result = nester.described(*shorter);
             if (result.length < best.length) {
                 best = std::move(result);
@@ -860,7 +861,7 @@ NestResult nest(const NestRequest& request, const NestControl& control) {
         }
         best.cancelled = cancelled();
     };
-    shortenBest(shrinkingBudget + nester.workLeft());
+    if (bestLayout) shorten(*bestLayout, shrinkingBudget + nester.workLeft());
     for (walk = 1; walk < request.effort && !best.cancelled; ++walk) {
         NestResult other = nester.run(1 + walk);
         const bool walkCancelled = other.cancelled;
@@ -870,7 +871,8 @@ NestResult nest(const NestRequest& request, const NestControl& control) {
         }
         best.cancelled = walkCancelled;
     }
-    if (request.effort > 1) shortenBest(double(request.effort - 1) * thoroughShrinking);
+    if (request.effort > 1 && bestLayout)
+        shorten(*bestLayout, double(request.effort - 1) * thoroughShrinking);
     return best;
 }
 

@@ -18,10 +18,10 @@ namespace {
 
 // The first shortening tried, of the length; halved when the pieces do not
 // come apart, until a step would be shorter than `finestStep`.
-constexpr double firstShrink = 0.02;
+constexpr double firstShrink = 0.005;
 constexpr double finestStep = 0.2 * unitsPerCm;
 // Of the whole budget, the most one length is tried for.
-constexpr double shareOfOneTry = 0.25;
+constexpr double shareOfOneTry = 0.5;
 // Overlaps as deep as the slack no-fit polygons are drawn with count as touching.
 constexpr double touching = 2.0 * touchingSlack;
 // Pieces checked apart after the search must not come nearer than the gap less this.
