@@ -302,7 +302,8 @@ void StripShrinking::move(std::size_t piece) {
 }
 
 // The overlapping pieces moved one at a time, in an order drawn at random;
-// where a round of moves hardly lessens the overlaps, the pairs still
+// where a round of moves hardly lessens the overlaps, each tries trading
+// places with another piece, and where none gains by it, the pairs still
 // overlapping weigh more, the deepest the most. True once no two overlap.
 bool StripShrinking::separated(double workEnd) {
     const std::size_t n = at_.size();
@@ -326,10 +327,58 @@ bool StripShrinking::separated(double workEnd) {
             if (totalOverlap() == 0) return true;
         }
         if (lessened) continue;
+        bool traded = false;
+        for (const std::size_t piece : overlapping)
+            if (overlapOf(piece) > 0 && swapped(piece)) traded = true;
+        if (totalOverlap() == 0) return true;
+        if (traded) continue;
         const double deepest = *std::max_element(overlap_.begin(), overlap_.end());
         for (std::size_t k = 0; k < overlap_.size(); ++k)
             if (overlap_[k] > 0) weight_[k] += overlap_[k] / deepest;
     }
+    return false;
+}
+
+// The piece and one of another item drawn at random trade places, centre for
+// centre, and each is moved from there; kept when the two overlap the others
+// less, weighted, than before.
+bool StripShrinking::swapped(std::size_t piece) {
+    const std::size_t n = at_.size();
+    std::vector<std::size_t> others;
+    for (std::size_t other = 0; other < n; ++other)
+        if (copies_[copy_[other]].item != copies_[copy_[piece]].item) others.push_back(other);
+    if (others.empty()) return false;
+    const std::size_t other = others[random_() % others.size()];
+    const auto weighted = [&](std::size_t p) {
+        return cost(p, shape_[p], at_[p], std::numeric_limits<double>::infinity());
+    };
+    const double before = weighted(piece) + weighted(other);
+    const std::size_t shapes[] = {shape_[piece], shape_[other]};
+    const IntPoint places[] = {at_[piece], at_[other]};
+    const auto centre = [&](std::size_t p) {
+        const Shape& s = shapes_[shape_[p]];
+        return IntPoint(at_[p].X + (s.minX + s.maxX) / 2, at_[p].Y + (s.minY + s.maxY) / 2);
+    };
+    const auto placeAt = [&](std::size_t p, const IntPoint& c) {
+        const Shape& s = shapes_[shape_[p]];
+        const Range inside = range(shape_[p]);
+        at_[p] = clamped(IntPoint(c.X - (s.minX + s.maxX) / 2, c.Y - (s.minY + s.maxY) / 2),
+                         inside.minX, inside.maxX, inside.minY, inside.maxY);
+    };
+    const IntPoint a = centre(piece), b = centre(other);
+    placeAt(piece, b);
+    placeAt(other, a);
+    updateOverlaps(piece);
+    updateOverlaps(other);
+    move(piece);
+    move(other);
+    if (weighted(piece) + weighted(other) < before) return true;
+    shape_[piece] = shapes[0];
+    shape_[other] = shapes[1];
+    at_[piece] = places[0];
+    at_[other] = places[1];
+    updateOverlaps(piece);
+    updateOverlaps(other);
     return false;
 }
 

@@ -60,6 +60,7 @@ private:
     void alongLine(std::size_t piece, std::size_t shape, const Range& inside,
                    const IntPoint& through, bool across, std::vector<IntPoint>& places);
     void move(std::size_t piece);
+    bool swapped(std::size_t piece);
     bool separated(double workEnd);
     bool shrunkTo(cInt length);
     bool apart() const;

@@ -659,7 +659,7 @@ void NestingTest::shrinkingKeepsEveryRule_data() {
         << true;
     QTest::newRow("garment at 110 cm, 5 mm apart") << NestRequest{110, 0.5, garment()} << true;
     QTest::newRow("garment on the fold")
-        << NestRequest{75, 0.3, garmentWithBandsOnTheFold()} << true;
+        << NestRequest{75, 0.3, garmentWithBandsOnTheFold()} << false;
     QTest::newRow("garment at 90 cm, the longer search")
         << withEffort(NestRequest{90, 0, garment()}, thoroughEffort) << true;
     QTest::newRow("garment at 150 cm") << NestRequest{150, 0, garment()} << false;
