@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <clipper.hpp>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -43,6 +44,8 @@ constexpr int budgetedPatience = 400;
 constexpr double shrinkingBudget = 6e5;
 constexpr double shrinkingWorkPerCorner = 12;
 constexpr double thoroughShrinking = 4 * shrinkingBudget;
+// Of a longer search's progress, the share its walks take.
+constexpr double walksShare = 0.7;
 // A hundred times the default search: minutes for a garment.
 constexpr int largestEffort = 100;
 // Far beyond any order of garments, and still laid out in minutes.
@@ -457,7 +460,8 @@ public:
 
     // The layout shortened by the second stage within `budget`, or none when
     // it found none shorter.
-    std::optional<Layout> shortened(const Layout& layout, double budget) {
+    std::optional<Layout> shortened(const Layout& layout, double budget,
+                                    const std::function<void(double)>& progress = {}) {
         const double shortest = shortestPossible();
         if (double(layout.length) <= shortest + 1) return std::nullopt;
         StripShrinking stage(
@@ -466,7 +470,7 @@ public:
                 return noFit(fixed, orbiting);
             },
             cInt(std::ceil(shortest)), control_.cancel);
-        return stage.shortened(layout, budget);
+        return stage.shortened(layout, budget, progress);
     }
 
     NestResult described(const Layout& layout) const {
@@ -839,10 +843,17 @@ double signedArea(const Outline& outline) {
 NestResult nest(const NestRequest& request, const NestControl& control) {
     validate(request);
     int walk = 0;
+    // A longer budgeted search shows the second stage's last run too: the walks
+    // take the first part of the progress, the stage the rest.
+    const bool staged = request.searches <= 0 && request.effort > 1 && request.shrinkStrip;
+    const int whole = request.effort * 1000;
+    int shown = 0;
     NestControl each{control.cancel, {}};
     if (control.progress) {
         each.progress = [&](int done, int total) {
-            control.progress(walk * total + done, request.effort * total);
+            const int at = walk * total + done;
+            shown = staged ? int(at * walksShare) : at;
+            control.progress(shown, request.effort * total);
         };
     }
     Nester nester(request, each);
@@ -850,9 +861,10 @@ NestResult nest(const NestRequest& request, const NestControl& control) {
     NestResult best = nester.run(1);
     std::optional<Layout> bestLayout = nester.lastBest();
     // The second stage on `layout`, kept when shorter than the best so far.
-    const auto shorten = [&](const Layout& layout, double budget) {
+    const auto shorten = [&](const Layout& layout, double budget,
+                             const std::function<void(double)>& progress) {
         if (!request.shrinkStrip || best.cancelled) return;
-        if (std::optional<Layout> shorter = nester.shortened(layout, budget)) {
+        if (std::optional<Layout> shorter = nester.shortened(layout, budget, progress)) {
             NestResult result = nester.described(*shorter);
             if (result.length < best.length) {
                 best = std::move(result);
@@ -861,7 +873,7 @@ NestResult nest(const NestRequest& request, const NestControl& control) {
         }
         best.cancelled = cancelled();
     };
-    if (bestLayout) shorten(*bestLayout, shrinkingBudget + nester.workLeft());
+    if (bestLayout) shorten(*bestLayout, shrinkingBudget + nester.workLeft(), {});
     for (walk = 1; walk < request.effort && !best.cancelled; ++walk) {
         NestResult other = nester.run(1 + walk);
         const bool walkCancelled = other.cancelled;
@@ -871,8 +883,15 @@ NestResult nest(const NestRequest& request, const NestControl& control) {
         }
         best.cancelled = walkCancelled;
     }
-    if (request.effort > 1 && bestLayout)
-        shorten(*bestLayout, double(request.effort - 1) * thoroughShrinking);
+    if (request.effort > 1 && bestLayout) {
+        const int from = shown;
+        shorten(*bestLayout, double(request.effort - 1) * thoroughShrinking, [&](double spent) {
+            const int at = std::min(whole - 1, from + int(spent * (whole - from)));
+            if (control.progress && staged && at > shown) control.progress(shown = at, whole);
+        });
+    }
+    if (control.progress && staged && !best.cancelled && shown < whole)
+        control.progress(whole, whole);
     return best;
 }
 

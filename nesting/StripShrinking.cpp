@@ -308,6 +308,7 @@ void StripShrinking::move(std::size_t piece) {
 bool StripShrinking::separated(double workEnd) {
     const std::size_t n = at_.size();
     while (work_ < workEnd && !cancelled()) {
+        if (heard_) heard_();
         if (totalOverlap() == 0) return true;
         std::vector<std::size_t> overlapping;
         for (std::size_t piece = 0; piece < n; ++piece)
@@ -475,11 +476,13 @@ void StripShrinking::load(const Layout& layout) {
     weight_.assign(at_.size() * at_.size(), 1);
 }
 
-std::optional<Layout> StripShrinking::shortened(const Layout& layout, double budget) {
+std::optional<Layout> StripShrinking::shortened(const Layout& layout, double budget,
+                                                const std::function<void(double)>& progress) {
     load(layout);
     std::optional<Layout> best;
     cInt bestLength = layout.length;
-    const double end = work_ + budget;
+    const double start = work_, end = work_ + budget;
+    if (progress) heard_ = [&] { progress(std::min(1.0, (work_ - start) / budget)); };
     double shrink = firstShrink;
     while (work_ < end && !cancelled()) {
         const double step = std::max(double(bestLength) * shrink, 1.0);
@@ -502,6 +505,7 @@ std::optional<Layout> StripShrinking::shortened(const Layout& layout, double bud
         if (totalOverlap() == 0) load(best ? *best : layout);
         shrink /= 2;
     }
+    heard_ = nullptr;
     return best;
 }
 

@@ -28,8 +28,10 @@ public:
 
     // A layout shorter than `layout`, its pieces as far apart as the gap and
     // inside the strip, found within about `budget` corners of no-fit polygons
-    // looked at; none when not found.
-    std::optional<Layout> shortened(const Layout& layout, double budget);
+    // looked at; none when not found. `progress` hears the share of the budget
+    // spent, 0–1, now and then.
+    std::optional<Layout> shortened(const Layout& layout, double budget,
+                                    const std::function<void(double)>& progress = {});
 
     bool cancelled() const { return cancel_ && cancel_->load(); }
 
@@ -79,6 +81,7 @@ private:
     std::vector<Paths> checked_;
     std::mt19937 random_{1};
     double work_ = 0;
+    std::function<void()> heard_;  // tells `progress` how far the work is
 
     cInt length_ = 0;  // the strip's length being tried
     std::vector<std::size_t> copy_, shape_;
