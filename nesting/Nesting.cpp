@@ -1,5 +1,7 @@
 // The layout engine: no-fit polygons from Clipper's Minkowski sums, each piece
-// put at the lowest free place, and a search over the order of the pieces.
+// put at the lowest free place, and a search over the order of the pieces;
+// then the layout found is shortened further by the second stage,
+// StripShrinking.
 //
 // Why this and not libnest2d (the other nesting engine Debian offers): its
 // no-fit polygons are exact only for convex shapes, so concave pieces (an
