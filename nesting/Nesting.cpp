@@ -1,5 +1,7 @@
 // The layout engine: no-fit polygons from Clipper's Minkowski sums, each piece
-// put at the lowest free place, and a search over the order of the pieces.
+// put at the lowest free place, and a search over the order of the pieces;
+// then the layout found is shortened further by the second stage,
+// StripShrinking.
 //
 // Why this and not libnest2d (the other nesting engine Debian offers): its
 // no-fit polygons are exact only for convex shapes, so concave pieces (an
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <clipper.hpp>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -20,20 +23,15 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "NestingParts.h"
+#include "StripShrinking.h"
+
 namespace tavelin::nesting {
 
 namespace {
 
-using ClipperLib::cInt;
-using ClipperLib::IntPoint;
-using ClipperLib::Path;
-using ClipperLib::Paths;
+using namespace detail;
 
-// Clipper computes on integers, exactly; centimetres become whole tenths of a
-// micrometre at its door and come back as centimetres. Pieces meant to touch
-// then meet to well under a micrometre, and a hundred metres of cloth still
-// keep Clipper on its fast 64-bit products (ten kilometres within its range).
-constexpr double unitsPerCm = 1e5;
 constexpr double largestCoordinate = 1e6;  // cm
 // Without a number of searches given, the search goes on until it has cut
 // this many corners of no-fit polygons from free areas (the bulk of its time,
@@ -42,21 +40,22 @@ constexpr double searchBudget = 2.5e5;
 constexpr int mostBudgetedSearches = 5000;
 // …or until this many layouts in a row found nothing shorter.
 constexpr int budgetedPatience = 400;
+// The second stage's work, in corners of no-fit polygons looked at: by
+// default this, and what the first stage left of its budget at about the same
+// time per corner cut; a longer search this much more per effort.
+constexpr double shrinkingBudget = 6e5;
+constexpr double shrinkingWorkPerCorner = 12;
+constexpr double thoroughShrinking = 4 * shrinkingBudget;
+// Of a longer search's progress, the share its walks take.
+constexpr double walksShare = 0.7;
 // A hundred times the default search: minutes for a garment.
 constexpr int largestEffort = 100;
 // Far beyond any order of garments, and still laid out in minutes.
 constexpr long long largestPieceCount = 5000;
 
-// Pieces meant to touch (three 50 cm panels on 150 cm cloth) leave no free area
-// between them, and a free place without area is lost to Clipper; each no-fit
-// polygon is drawn this much smaller, so touching pieces may overlap by at most it.
-constexpr cInt touchingSlack = 2;  // units
-
 // Curves come as many short edges; simplified to this deviation, and grown by
 // what was cut away, they nest much faster and never closer.
 constexpr double simplifyTolerance = 0.1 * unitsPerCm;
-
-cInt toUnits(double cm) { return static_cast<cInt>(std::llround(cm * unitsPerCm)); }
 
 double distanceToSegment(const IntPoint& p, const IntPoint& a, const IntPoint& b) {
     const double dx = double(b.X - a.X), dy = double(b.Y - a.Y);
@@ -119,23 +118,6 @@ Paths grown(const Path& path, double delta) {
     offset.Execute(result, delta);
     return result;
 }
-
-// One way a copy can lie: its item's outline mirrored or not and turned.
-struct Shape {
-    std::size_t item = 0;
-    double rotation = 0;
-    bool mirrored = false;
-    Outline outline;  // cm, counter-clockwise
-    Path path;        // the same in units
-    Path spacing;     // the outline grown by half the gap, for the no-fit polygons
-    std::vector<Path> parts, turnedParts;  // `spacing` in convex parts, and turned about
-    double turn = 0;                       // `rotation` within 0–360°
-    std::optional<std::size_t> opposite;   // the same turned by a half turn
-    cInt minX = 0, maxX = 0, minY = 0, maxY = 0;
-    double left = 0, right = 0, bottom = 0;  // the outline's bounds in cm
-    cInt spacingBottom = 0,
-         spacingReach = 0;  // `spacing`'s lowest y, and how far above `path` it goes
-};
 
 long double cross(const IntPoint& o, const IntPoint& a, const IntPoint& b) {
     // Long doubles hold these products exactly over the whole coordinate range.
@@ -326,19 +308,6 @@ Paths noFitPolygon(const Path& fixed, const Path& orbiting) {
     return result;
 }
 
-struct Copy {
-    std::size_t item = 0;
-    int copy = 0;
-    std::vector<std::size_t> shapes;  // one per allowed turn, those that fit the width
-    double area = 0;
-};
-
-struct Placed {
-    std::size_t copy = 0;
-    std::size_t shape = 0;
-    IntPoint at;
-};
-
 // What the search varies: the order the copies are laid in, and the turn of
 // each, or none where each copy takes the turn that lays it best.
 struct Plan {
@@ -347,18 +316,6 @@ struct Plan {
     // Per copy: of its lowest places, the one nearest the right edge rather
     // than the left, so that pieces can close up from both selvedges.
     std::vector<char> fromRight;
-};
-
-struct Layout {
-    std::vector<Placed> placed;
-    cInt length = 0;
-    // The pieces' tops added up: of two layouts as long, the one lower on the
-    // whole leaves more room at the end and is the better start for the search.
-    double tops = 0;
-
-    bool betterThan(const Layout& other) const {
-        return length < other.length || (length == other.length && tops < other.tops);
-    }
 };
 
 Outline transformed(const Outline& outline, double degrees, bool mirrored) {
@@ -490,6 +447,38 @@ public:
             if (spent) break;
         }
         if (best) describe(*best, result);
+        lastBest_ = std::move(best);
+        return result;
+    }
+
+    // The last walk's shortest layout.
+    const std::optional<Layout>& lastBest() const { return lastBest_; }
+
+    // What the last walk's search left of its work, as work of the second stage.
+    double workLeft() const {
+        if (request_.searches > 0) return 0;
+        return std::max(0.0, searchBudget - corners_) * shrinkingWorkPerCorner;
+    }
+
+    // The layout shortened by the second stage within `budget`, or none when
+    // it found none shorter.
+    std::optional<Layout> shortened(const Layout& layout, double budget,
+                                    const std::function<void(double)>& progress = {}) {
+        const double shortest = shortestPossible();
+        if (double(layout.length) <= shortest + 1) return std::nullopt;
+        StripShrinking stage(
+            request_, shapes_, copies_,
+            [this](std::size_t fixed, std::size_t orbiting) -> const Paths& {
+                return noFit(fixed, orbiting);
+            },
+            cInt(std::ceil(shortest)), control_.cancel);
+        return stage.shortened(layout, budget, progress);
+    }
+
+    NestResult described(const Layout& layout) const {
+        NestResult result;
+        result.tooWide = tooWide_;
+        describe(layout, result);
         return result;
     }
 
@@ -835,6 +824,7 @@ private:
     cInt reach_ = 0;      // the most any piece's gap reaches above it
     double corners_ = 0;  // of the no-fit polygons cut from the free area so far
     std::unordered_map<std::size_t, Paths> noFitCache_;
+    std::optional<Layout> lastBest_;
 };
 
 }  // namespace
@@ -849,26 +839,63 @@ double signedArea(const Outline& outline) {
     return twice / 2;
 }
 
-// A longer search is the default walk and then more walks of their own random
-// changes, the no-fit polygons shared; a later walk's layout is kept only when
-// shorter, so that it never lays out longer than the default.
+// The default search is one walk and then the second stage on its layout. A
+// longer search goes on from there: more walks of their own random changes,
+// the no-fit polygons shared, then the second stage again, longer, on the
+// shortest layout so far. A layout is kept only when shorter, so that it
+// never lays out longer than the default.
 NestResult nest(const NestRequest& request, const NestControl& control) {
     validate(request);
     int walk = 0;
+    // A longer budgeted search shows the second stage's last run too: the walks
+    // take the first part of the progress, the stage the rest.
+    const bool staged = request.searches <= 0 && request.effort > 1 && request.shrinkStrip;
+    const int whole = request.effort * 1000;
+    int shown = 0;
     NestControl each{control.cancel, {}};
     if (control.progress) {
         each.progress = [&](int done, int total) {
-            control.progress(walk * total + done, request.effort * total);
+            const int at = walk * total + done;
+            shown = staged ? int(at * walksShare) : at;
+            control.progress(shown, request.effort * total);
         };
     }
     Nester nester(request, each);
+    const auto cancelled = [&] { return control.cancel && control.cancel->load(); };
     NestResult best = nester.run(1);
+    std::optional<Layout> bestLayout = nester.lastBest();
+    // The second stage on `layout`, kept when shorter than the best so far.
+    const auto shorten = [&](const Layout& layout, double budget,
+                             const std::function<void(double)>& progress) {
+        if (!request.shrinkStrip || best.cancelled) return;
+        if (std::optional<Layout> shorter = nester.shortened(layout, budget, progress)) {
+            NestResult result = nester.described(*shorter);
+            if (result.length < best.length) {
+                best = std::move(result);
+                bestLayout = std::move(shorter);
+            }
+        }
+        best.cancelled = cancelled();
+    };
+    if (bestLayout) shorten(*bestLayout, shrinkingBudget + nester.workLeft(), {});
     for (walk = 1; walk < request.effort && !best.cancelled; ++walk) {
         NestResult other = nester.run(1 + walk);
-        const bool cancelled = other.cancelled;
-        if (!other.placements.empty() && other.length < best.length) best = std::move(other);
-        best.cancelled = cancelled;
+        const bool walkCancelled = other.cancelled;
+        if (!other.placements.empty() && other.length < best.length) {
+            best = std::move(other);
+            bestLayout = nester.lastBest();
+        }
+        best.cancelled = walkCancelled;
     }
+    if (request.effort > 1 && bestLayout) {
+        const int from = shown;
+        shorten(*bestLayout, double(request.effort - 1) * thoroughShrinking, [&](double spent) {
+            const int at = std::min(whole - 1, from + int(spent * (whole - from)));
+            if (control.progress && staged && at > shown) control.progress(shown = at, whole);
+        });
+    }
+    if (control.progress && staged && !best.cancelled && shown < whole)
+        control.progress(whole, whole);
     return best;
 }
 

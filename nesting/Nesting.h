@@ -48,6 +48,9 @@ struct NestRequest {
     // How many times that work (or that many orders) to search, 1–100: more
     // searches longer and never gives a longer layout than 1.
     int effort = 1;
+    // Whether the layout found is then shortened by letting its pieces overlap
+    // on a shorter strip and moving them apart; off only to measure that.
+    bool shrinkStrip = true;
 };
 
 // The effort of a search for a better layout than the default one.

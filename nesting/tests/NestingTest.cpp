@@ -173,6 +173,28 @@ void checkLayout(const NestRequest& request, const NestResult& result) {
     }
 }
 
+// Every copy of a piece on the fold lies with its leftmost corner on x = 0
+// and a straight edge along it.
+void checkAtLeftEdge(const NestRequest& request, const NestResult& result) {
+    int atEdge = 0;
+    for (const Placement& placement : result.placements) {
+        if (!request.items[placement.item].atLeftEdge) continue;
+        ++atEdge;
+        // Recomputed from the item, not taken from the engine's outline.
+        const Outline laid = expected(request.items[placement.item].outline, placement);
+        double left = laid[0].x;
+        int onEdge = 0;
+        for (const Point& p : laid) left = std::min(left, p.x);
+        for (const Point& p : laid) onEdge += std::abs(p.x) < 1e-6;
+        QVERIFY2(std::abs(left) < 1e-6, qPrintable(QString::number(left)));
+        // A straight edge along it, not a corner touching.
+        QVERIFY(onEdge >= 2);
+    }
+    int wanted = 0;
+    for (const NestItem& item : request.items) wanted += item.atLeftEdge ? item.count : 0;
+    QCOMPARE(atEdge, wanted);
+}
+
 bool samePlacements(const NestResult& a, const NestResult& b) {
     if (a.length != b.length || a.placements.size() != b.placements.size()) return false;
     for (std::size_t i = 0; i < a.placements.size(); ++i) {
@@ -189,6 +211,30 @@ bool samePlacements(const NestResult& a, const NestResult& b) {
 NestRequest withEffort(NestRequest request, int effort) {
     request.effort = effort;
     return request;
+}
+
+NestRequest withoutShrinking(NestRequest request) {
+    request.shrinkStrip = false;
+    return request;
+}
+
+// Cloth with a nap: no piece turned end over end.
+std::vector<NestItem> withNap(std::vector<NestItem> items) {
+    for (NestItem& item : items) item.rotations = {0};
+    return items;
+}
+
+// The garment but for its curved hems: a layout of straight edges only.
+std::vector<NestItem> withoutHems(std::vector<NestItem> items) {
+    items.pop_back();
+    return items;
+}
+
+std::vector<NestItem> garmentWithBandsOnTheFold() {
+    std::vector<NestItem> items = garment();
+    items.push_back(atLeftEdge(item("пояс", rectangle(6, 70), 2, {0})));
+    items.push_back(atLeftEdge(item("ворот", lShape(20, 30, 6), 1, {0})));
+    return items;
 }
 
 }  // namespace
@@ -222,6 +268,8 @@ private slots:
     void aLongerSearchReportsItsWorkOnce_data();
     void aLongerSearchReportsItsWorkOnce();
     void aCancelledLongerSearchKeepsTheDefaultsLayout();
+    void shrinkingKeepsEveryRule_data();
+    void shrinkingKeepsEveryRule();
 };
 
 void NestingTest::obeysEveryRule_data() {
@@ -320,14 +368,7 @@ void NestingTest::piecesAtTheLeftEdgeTouchIt_data() {
                         item("ластовица", rectangle(12, 12), 2)}}
         << 0.0;
     QTest::newRow("garment with its bands on the fold")
-        << NestRequest{75, 0.3,
-                       [] {
-                           std::vector<NestItem> items = garment();
-                           items.push_back(atLeftEdge(item("пояс", rectangle(6, 70), 2, {0})));
-                           items.push_back(atLeftEdge(item("ворот", lShape(20, 30, 6), 1, {0})));
-                           return items;
-                       }()}
-        << 0.0;
+        << NestRequest{75, 0.3, garmentWithBandsOnTheFold()} << 0.0;
 }
 
 void NestingTest::piecesAtTheLeftEdgeTouchIt() {
@@ -336,23 +377,7 @@ void NestingTest::piecesAtTheLeftEdgeTouchIt() {
     const NestResult result = nest(request);
     QVERIFY(result.tooWide.empty());
     checkLayout(request, result);
-    int atEdge = 0;
-    for (const Placement& placement : result.placements) {
-        if (!request.items[placement.item].atLeftEdge) continue;
-        ++atEdge;
-        // Recomputed from the item, not taken from the engine's outline.
-        const Outline laid = expected(request.items[placement.item].outline, placement);
-        double left = laid[0].x;
-        int onEdge = 0;
-        for (const Point& p : laid) left = std::min(left, p.x);
-        for (const Point& p : laid) onEdge += std::abs(p.x) < 1e-6;
-        QVERIFY2(std::abs(left) < 1e-6, qPrintable(QString::number(left)));
-        // A straight edge along it, not a corner touching.
-        QVERIFY(onEdge >= 2);
-    }
-    int wanted = 0;
-    for (const NestItem& item : request.items) wanted += item.atLeftEdge ? item.count : 0;
-    QCOMPARE(atEdge, wanted);
+    checkAtLeftEdge(request, result);
     if (longest > 0)
         QVERIFY2(result.length <= longest + 1e-4, qPrintable(QString::number(result.length)));
 }
@@ -635,6 +660,62 @@ void NestingTest::aCancelledLongerSearchKeepsTheDefaultsLayout() {
     checkLayout(request, cut);
     QVERIFY2(cut.length <= quick.length,
              qPrintable(QStringLiteral("%1 cm against %2 cm").arg(cut.length).arg(quick.length)));
+}
+
+// The layout shortened by moving its pieces apart on a shorter strip keeps
+// every rule, is never longer than the bottom-left layout it started from (the
+// same when not shorter), is the same for the same input, and where marked is
+// shorter.
+void NestingTest::shrinkingKeepsEveryRule_data() {
+    QTest::addColumn<NestRequest>("request");
+    QTest::addColumn<bool>("shorter");
+    // One order of the pieces laid bottom-left leaves the most to shorten.
+    QTest::newRow("garment at 90 cm, one order") << NestRequest{90, 0, garment(), 1} << true;
+    QTest::newRow("garment at 150 cm, one order") << NestRequest{150, 0, garment(), 1} << true;
+    QTest::newRow("garment without its hems, with a nap at 90 cm, one order")
+        << NestRequest{90, 0, withNap(withoutHems(garment())), 1} << true;
+    QTest::newRow("garment on the fold, one order")
+        << NestRequest{75, 0.3, garmentWithBandsOnTheFold(), 1} << true;
+    QTest::newRow("L shapes in four turns, one order")
+        << NestRequest{60, 0, {item("уголок", lShape(30, 40, 8), 10, {0, 90, 180, 270})}, 1}
+        << true;
+    QTest::newRow("mirrored sleeves and gores with a nap, 1 cm apart, one order")
+        << NestRequest{70,
+                       1,
+                       {item("рукав", rightTrapeze(40, 15, 50), 5, {0}, true),
+                        item("клин", triangle(20, 80), 6, {0})},
+                       1}
+        << true;
+    QTest::newRow("garment at 110 cm, 5 mm apart") << NestRequest{110, 0.5, garment()} << true;
+    QTest::newRow("garment on the fold")
+        << NestRequest{75, 0.3, garmentWithBandsOnTheFold()} << false;
+    QTest::newRow("garment at 90 cm, the longer search")
+        << withEffort(NestRequest{90, 0, garment()}, thoroughEffort) << true;
+    QTest::newRow("garment at 150 cm") << NestRequest{150, 0, garment()} << false;
+    QTest::newRow("garment with a nap at 150 cm")
+        << NestRequest{150, 0, withNap(garment())} << false;
+    QTest::newRow("crescents 2 mm apart")
+        << NestRequest{100, 0.2, {item("серп", crescent(40, 9, 30), 6)}} << false;
+}
+
+void NestingTest::shrinkingKeepsEveryRule() {
+    QFETCH(NestRequest, request);
+    QFETCH(bool, shorter);
+    const NestResult bottomLeft = nest(withoutShrinking(request));
+    const NestResult result = nest(request);
+    checkLayout(request, result);
+    checkAtLeftEdge(request, result);
+    QVERIFY(samePlacements(result, nest(request)));
+    QVERIFY2(result.length <= bottomLeft.length,
+             qPrintable(QStringLiteral("%1 cm against %2 cm bottom-left")
+                            .arg(result.length)
+                            .arg(bottomLeft.length)));
+    if (shorter)
+        QVERIFY2(result.length < bottomLeft.length - 0.1,
+                 qPrintable(QStringLiteral("%1 cm against %2 cm bottom-left")
+                                .arg(result.length)
+                                .arg(bottomLeft.length)));
+    if (result.length == bottomLeft.length) QVERIFY(samePlacements(result, bottomLeft));
 }
 
 QTEST_GUILESS_MAIN(NestingTest)
