@@ -43,9 +43,9 @@ constexpr int budgetedPatience = 400;
 // The second stage's work, in corners of no-fit polygons looked at: by
 // default this, and what the first stage left of its budget at about the same
 // time per corner cut; a longer search this much more per effort.
-constexpr double shrinkingBudget = 6e5;
+constexpr double shrinkingBudget = 2e5;
 constexpr double shrinkingWorkPerCorner = 12;
-constexpr double thoroughShrinking = 4 * shrinkingBudget;
+constexpr double thoroughShrinking = 2.4e6;
 // Of a longer search's progress, the share its walks take.
 constexpr double walksShare = 0.7;
 // A hundred times the default search: minutes for a garment.

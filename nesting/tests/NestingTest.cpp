@@ -674,17 +674,18 @@ void NestingTest::shrinkingKeepsEveryRule_data() {
     QTest::newRow("garment at 150 cm, one order") << NestRequest{150, 0, garment(), 1} << true;
     QTest::newRow("garment without its hems, with a nap at 90 cm, one order")
         << NestRequest{90, 0, withNap(withoutHems(garment())), 1} << true;
-    QTest::newRow("garment on the fold, one order")
-        << NestRequest{75, 0.3, garmentWithBandsOnTheFold(), 1} << true;
+    QTest::newRow("garment on the fold, one order, the longer search")
+        << withEffort(NestRequest{75, 0.3, garmentWithBandsOnTheFold(), 1}, thoroughEffort) << true;
     QTest::newRow("L shapes in four turns, one order")
         << NestRequest{60, 0, {item("уголок", lShape(30, 40, 8), 10, {0, 90, 180, 270})}, 1}
         << true;
-    QTest::newRow("mirrored sleeves and gores with a nap, 1 cm apart, one order")
-        << NestRequest{70,
-                       1,
-                       {item("рукав", rightTrapeze(40, 15, 50), 5, {0}, true),
-                        item("клин", triangle(20, 80), 6, {0})},
-                       1}
+    QTest::newRow("mirrored sleeves and gores with a nap, 1 cm apart, one order, the longer search")
+        << withEffort(NestRequest{70,
+                                  1,
+                                  {item("рукав", rightTrapeze(40, 15, 50), 5, {0}, true),
+                                   item("клин", triangle(20, 80), 6, {0})},
+                                  1},
+                      thoroughEffort)
         << true;
     QTest::newRow("garment at 110 cm, 5 mm apart") << NestRequest{110, 0.5, garment()} << true;
     QTest::newRow("garment on the fold")
