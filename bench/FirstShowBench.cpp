@@ -4,7 +4,9 @@
 // an X server with a window manager, in a folder holding the store. Prints
 // one line per sheet: "<class> <sheet µs> <bare window µs>". With the argument
 // "reversed" the sheets are opened from the last menu item to the first, so that
-// the costs Qt has only once fall on another sheet.
+// the costs Qt has only once fall on another sheet. Class names given after it
+// (or alone) limit the sheets timed to those; the others are still opened
+// before them, so that a profile of one sheet sees what the full run has paid.
 
 #include <QAction>
 #include <QApplication>
@@ -67,6 +69,12 @@ qint64 microsecondsToPaint(QWidget* window, const std::function<void()>& show) {
     return timer.nsecsElapsed() / 1000;
 }
 
+// A function of its own, so that a profiler can count the sheet's show alone
+// (valgrind --toggle-collect='*sheetFirstShow*'); nothing it calls is named after it.
+[[gnu::noinline]] qint64 sheetFirstShow(PatternSheet* sheet, const std::function<void()>& show) {
+    return microsecondsToPaint(sheet, show);
+}
+
 // As many plain labels as the sheet has (its drawings as pictures of their
 // size, its dimension labels, notes and the status bar's two panels), in a
 // window of its size and frame.
@@ -104,8 +112,12 @@ int main(int argc, char** argv) {
     microsecondsToPaint(windows.main.get(), [&] { windows.main->show(); });
 
     std::vector<MainMenuItem> items = mainMenuItems();
-    if (argc > 1 && std::string_view(argv[1]) == "reversed")
+    int firstClass = 1;
+    if (argc > 1 && std::string_view(argv[1]) == "reversed") {
         std::reverse(items.begin(), items.end());
+        firstClass = 2;
+    }
+    const std::vector<std::string_view> timed(argv + firstClass, argv + argc);
     for (const MainMenuItem& item : items) {
         auto* sheet = qobject_cast<PatternSheet*>(formObject(QString::fromLatin1(item.formObject)));
         auto* action = windows.main->findChild<QAction*>(QString::fromLatin1(item.name));
@@ -118,10 +130,16 @@ int main(int argc, char** argv) {
             bare->activateWindow();
         });
         bare->hide();
-        const qint64 sheetTime = microsecondsToPaint(sheet, [&] { action->trigger(); });
+        const std::string_view className = sheet->description().className;
+        const bool isTimed =
+            timed.empty() || std::find(timed.begin(), timed.end(), className) != timed.end();
+        const std::function<void()> trigger = [action] { action->trigger(); };
+        const qint64 sheetTime =
+            isTimed ? sheetFirstShow(sheet, trigger) : microsecondsToPaint(sheet, trigger);
         sheet->hide();
-        std::printf("%s %lld %lld\n", sheet->description().className.data(),
-                    static_cast<long long>(sheetTime), static_cast<long long>(bareTime));
+        if (!isTimed) continue;
+        std::printf("%s %lld %lld\n", className.data(), static_cast<long long>(sheetTime),
+                    static_cast<long long>(bareTime));
     }
     return 0;
 }

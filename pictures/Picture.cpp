@@ -14,13 +14,14 @@ namespace {
 // Pixels built in uncompressed as raw 32-bit words, rows top to bottom; empty
 // when the resource is missing, packed or not of that size. The pixmap draws
 // straight from the program's own read-only pages, without a copy of them.
-QPixmap builtInPixels(const QString& path, QSize size, QImage::Format format) {
+QPixmap builtInPixels(const QString& path, QSize size, QImage::Format format,
+                      Qt::ImageConversionFlags flags = Qt::AutoColor) {
     const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
     if (resource.size() != qint64(size.width()) * size.height() * 4) return {};
     const QImage image(resource.data(), size.width(), size.height(), size.width() * 4, format);
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(image, flags);
 }
 
 }  // namespace
@@ -60,6 +61,8 @@ QPixmap drawPicture(const QString& fileName, QSize size, qreal devicePixelRatio)
 
 QIcon programIcon() {
     // "tavelin-<size>.argb", smallest first as the window system was handed them.
+    // Kept in the window system's own format: each window made is handed the
+    // icon, twice by Qt, which converts pixmaps of any other format each time.
     const QDir folder(QStringLiteral(":/pictures/icon"));
     QList<int> sizes;
     for (const QString& file : folder.entryList())
@@ -68,7 +71,8 @@ QIcon programIcon() {
     QIcon icon;
     for (int size : sizes) {
         icon.addPixmap(builtInPixels(folder.filePath(QStringLiteral("tavelin-%1.argb").arg(size)),
-                                     QSize(size, size), QImage::Format_ARGB32_Premultiplied));
+                                     QSize(size, size), QImage::Format_ARGB32,
+                                     Qt::NoFormatConversion));
     }
     return icon;
 }

@@ -1,8 +1,9 @@
 // tavelin-render-icon SVG SIZE OUTPUT: renders the program's scalable icon as a
 // square bitmap, through the same icon engine that would draw it at run time,
 // so a bitmap built in holds the very pixels the scalable icon gives at its
-// size. OUTPUT is a PNG file, or with the suffix .argb the raw premultiplied
-// 32-bit pixels, rows top to bottom, that the program loads without decoding.
+// size. OUTPUT is a PNG file, or with the suffix .argb the raw 32-bit pixels,
+// rows top to bottom, not premultiplied, as the X window system takes a window's
+// icon: the program loads them without decoding and hands them over as they are.
 
 #include <QFile>
 #include <QGuiApplication>
@@ -14,7 +15,7 @@
 namespace {
 
 bool writeRaw(const QImage& picture, const QString& fileName) {
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     QFile file(fileName);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) ==

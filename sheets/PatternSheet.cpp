@@ -12,6 +12,7 @@
 #include <map>
 
 #include "Authors.h"
+#include "ButtonFaceStyle.h"
 #include "CompanionLibrary.h"
 #include "ErrorDisplay.h"
 #include "Picture.h"
@@ -224,6 +225,7 @@ QPushButton* PatternSheet::addButton(const ButtonDescription& description) {
     button->setGeometry(description.area);
     // Enter clicks the focused button, as Space does.
     button->setAutoDefault(true);
+    if (ButtonFaceStyle* faces = ButtonFaceStyle::forButtons()) button->setStyle(faces);
     if (!description.hint.empty()) setHint(button, toQString(description.hint));
     const std::string_view name = description.name;
     connect(button, &QPushButton::clicked, this, guarded([this, name] { runButton(name); }));

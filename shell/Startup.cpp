@@ -5,8 +5,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStyleFactory>
 #include <QTimer>
@@ -64,6 +66,21 @@ StartupWindow sheet(const char* className) {
             }};
 }
 
+// The windows start-up made, by form object name: finding one among all
+// top-level widgets walks every widget of the program, at each menu choice.
+QHash<QString, QPointer<QWidget>>& windowsByName() {
+    static QHash<QString, QPointer<QWidget>> windows;
+    return windows;
+}
+
+StartupWindow::Creation namedInTable(StartupWindow::Creation create) {
+    return [create = std::move(create)](TForm1& main) {
+        std::unique_ptr<QWidget> window = create(main);
+        windowsByName().insert(window->objectName(), window.get());
+        return window;
+    };
+}
+
 QString errorKind(const std::exception& error) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(
@@ -84,37 +101,44 @@ void showApplicationError(const std::exception& error) {
 }  // namespace
 
 const std::vector<StartupWindow>& startupWindows() {
-    static const std::vector<StartupWindow> windows{
-        sheet<Thuds>("Thuds"),
-        {"TAboutBox1", [](TForm1&) { return std::make_unique<TAboutBox1>(); }},
-        sheet<TShens2>("TShens2"),
-        sheet<Tbre2>("Tbre2"),
-        sheet<TAketon2>("TAketon2"),
-        sheet<TArmed2>("TArmed2"),
-        sheet<TGarnash2>("TGarnash2"),
-        sheet<TLeg2>("TLeg2"),
-        sheet<TSteg2>("TSteg2"),
-        sheet<TSurco2>("TSurco2"),
-        sheet<TMantia2>("TMantia2"),
-        sheet<THud2>("THud2"),
-        sheet<TKotta2>("TKotta2"),
-        sheet<Tshose2>("Tshose2"),
-        sheet<Tvar2>("Tvar2"),
-        sheet<Tchepes>("Tchepes"),
-        {"TAboutBox", [](TForm1&) { return std::make_unique<TAboutBox>(); }},
-        sheet<Tcoat>("Tcoat"),
-        sheet<Tbre4>("Tbre4"),
-        sheet<Tsteg3>("Tsteg3"),
-        sheet<Trubah>("Trubah"),
-        sheet<TStegVorot>("TStegVorot"),
-        sheet<Tcap>("Tcap"),
-        sheet<Tshtani>("Tshtani"),
-        sheet<Tkamiz>("Tkamiz"),
-    };
+    static const std::vector<StartupWindow> windows = [] {
+        std::vector<StartupWindow> windows{
+            sheet<Thuds>("Thuds"),
+            {"TAboutBox1", [](TForm1&) { return std::make_unique<TAboutBox1>(); }},
+            sheet<TShens2>("TShens2"),
+            sheet<Tbre2>("Tbre2"),
+            sheet<TAketon2>("TAketon2"),
+            sheet<TArmed2>("TArmed2"),
+            sheet<TGarnash2>("TGarnash2"),
+            sheet<TLeg2>("TLeg2"),
+            sheet<TSteg2>("TSteg2"),
+            sheet<TSurco2>("TSurco2"),
+            sheet<TMantia2>("TMantia2"),
+            sheet<THud2>("THud2"),
+            sheet<TKotta2>("TKotta2"),
+            sheet<Tshose2>("Tshose2"),
+            sheet<Tvar2>("Tvar2"),
+            sheet<Tchepes>("Tchepes"),
+            {"TAboutBox", [](TForm1&) { return std::make_unique<TAboutBox>(); }},
+            sheet<Tcoat>("Tcoat"),
+            sheet<Tbre4>("Tbre4"),
+            sheet<Tsteg3>("Tsteg3"),
+            sheet<Trubah>("Trubah"),
+            sheet<TStegVorot>("TStegVorot"),
+            sheet<Tcap>("Tcap"),
+            sheet<Tshtani>("Tshtani"),
+            sheet<Tkamiz>("Tkamiz"),
+        };
+        for (StartupWindow& window : windows)
+            window.create = namedInTable(std::move(window.create));
+        return windows;
+    }();
     return windows;
 }
 
 QWidget* formObject(const QString& name) {
+    if (QWidget* made = windowsByName().value(name)) return made;
+    // The main window, and any window not made by start-up.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == name) return window;
     }

@@ -15,8 +15,9 @@ class Thello;
 
 // One window the program creates at start-up, in order.
 struct StartupWindow {
+    using Creation = std::function<std::unique_ptr<QWidget>(TForm1& main)>;
     const char* className;
-    std::function<std::unique_ptr<QWidget>(TForm1& main)> create;
+    Creation create;
 };
 
 // The windows start-up creates after the main window, in order.

@@ -77,7 +77,8 @@ void PictureTest::missingPictureIsEmpty() {
     QVERIFY(renderPicture(QStringLiteral("no-such-picture.svg"), QSize(10, 10), 1).isNull());
 }
 
-// The window system gets the sizes and pixels the scalable icon gave it.
+// The window system gets the sizes and pixels the scalable icon gave it, in
+// its own format (not premultiplied), so that they need no conversion for it.
 void PictureTest::windowIconIsTheScalableIconAtItsSizes() {
     const QIcon scalable(QStringLiteral(":/pictures/tavelin.svg"));
     const QIcon icon = programIcon();
@@ -86,8 +87,11 @@ void PictureTest::windowIconIsTheScalableIconAtItsSizes() {
         const QImage built = icon.pixmap(size).toImage();
         const QImage drawn = scalable.pixmap(size).toImage();
         QCOMPARE(built.size(), size);
-        QVERIFY2(built.convertToFormat(drawn.format()) == drawn,
+        QCOMPARE(built.format(), QImage::Format_ARGB32);
+        QVERIFY2(built == drawn.convertToFormat(QImage::Format_ARGB32),
                  qPrintable(QStringLiteral("%1 px").arg(size.width())));
+        // Drawn on a window, the same pixels as the scalable icon's.
+        QVERIFY(built.convertToFormat(drawn.format()) == drawn);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMoveEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
@@ -147,6 +148,10 @@ public:
         }
         if (event->type() == QEvent::Paint && !text_->isHidden()) {
             followLabel();
+            // The parent repaints elsewhere whenever a control of it changes (its
+            // focus, the window's activation): the edge is not drawn in vain.
+            if (!static_cast<QPaintEvent*>(event)->region().intersects(edgeOf(text_->geometry())))
+                return false;
             const qreal density = text_->devicePixelRatioF();
             if (picture_->pixmap().isNull() || picture_->pixmap().devicePixelRatio() != density) {
                 QPixmap drawn((QSizeF(twin_.size()) * density).toSize());

@@ -346,6 +346,13 @@ private slots:
         }
         const QImage expected = effect->shown();
         QTRY_COMPARE(differing(ours->shown(), expected), 0);
+        // The part repainted where the edge juts out of the label, and away from it.
+        const QRect label = ours->label->geometry();
+        for (const QRect repainted : {QRect(label.bottomRight() - QPoint(3, 3), QSize(6, 6)),
+                                      QRect(label.right() + 4, 0, 8, 8)}) {
+            ours->part->repaint(repainted);
+            QTRY_COMPARE(differing(ours->shown(), expected), 0);
+        }
         const QImage drawn = ours->shown();
         // Both show: pixels lighter and darker than the face.
         const int face = qGray(palette.color(QPalette::Button).rgb());

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +117,23 @@ private slots:
         QVERIFY(!hidden->isVisible());
         QVERIFY(!hidden->label(hidden->description().labels.back().name)->text().isEmpty());
         QCOMPARE(hidden->frontButton(), hidden->button(hidden->description().reset->name));
+    }
+
+    // The menu finds each window by its form object name: the ones of this
+    // run, and none once they are gone, also when another run made them before.
+    void windowsAreFoundByName() {
+        for (int run = 0; run < 2; ++run) {
+            start({person("Иван")});
+            QCOMPARE(formObject(QStringLiteral("Form1")), windows_.main.get());
+            for (const auto& window : windows_.others)
+                QCOMPARE(formObject(window->objectName()), window.get());
+            QVERIFY(!formObject(QStringLiteral("NoSuchWindow")));
+            windows_.others.clear();
+            QVERIFY(!formObject(QStringLiteral("Shens2")));
+            QVERIFY(!formObject(QStringLiteral("AboutBox1")));
+            windows_.main.reset();
+            QVERIFY(QFile::remove(dir_->filePath(QStringLiteral("spisok.mdb"))));
+        }
     }
 
     void startupWithoutAStoreStops() {
