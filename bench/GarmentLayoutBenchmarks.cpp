@@ -168,19 +168,25 @@ double leastLength(const ClothLayout& layout) {
 
 void LayOutGarment(benchmark::State& state, const SheetDescription* sheet, double width,
                    bool thorough) {
-    const std::vector<Piece> pieces =
-        buildPieces(*sheet, pieceInputs(*sheet, firstSamplePerson(), {".", ","}));
+    PieceInputs inputs = pieceInputs(*sheet, firstSamplePerson(), {".", ","});
     const ClothChoice choice{width, 1.5, false, false, 1, thorough};
+    // The layout the user gets: where the garment leaves a count of pieces open
+    // (a cloak's gores), the count that lays out shortest, every count laid out
+    // side by side on the machine's cores. Timed is that count's layout alone.
+    const ClothLayout chosen = layOutGarment(*sheet, inputs, choice);
+    for (const auto& [name, value] : chosen.chosenParameters) inputs.parameters[name] = value;
+    const std::vector<Piece> pieces = buildPieces(*sheet, inputs);
     ClothLayout layout;
     for (auto _ : state) {
         layout = layOutOnCloth(pieces, choice);
         benchmark::DoNotOptimize(layout.pieces.data());
     }
+    if (layout.length != chosen.length) state.SkipWithError("the chosen count laid out otherwise");
     double area = 0;
     for (const ClothPiece& laid : layout.pieces)
         area += std::abs(nesting::signedArea(laid.outline));
     state.counters["pieces"] = double(layout.pieces.size());
-    state.counters["notes"] = double(layout.notes.size());
+    state.counters["tooWide"] = double(layout.piecesTooWide);
     state.counters["length"] = layout.length;
     state.counters["shelf"] = shelfLength(layout);
     state.counters["bound"] = area / layout.stripWidth;

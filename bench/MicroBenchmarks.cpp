@@ -216,7 +216,7 @@ void summariseGarmentLayouts(Summary& summary) {
             const std::string name = "LayOutGarment/" + garment + "/" + width;
             if (!summary.has(name)) continue;
             const auto& counter = summary[name].counters;
-            if (counter.at("notes") > 0) {
+            if (counter.at("tooWide") > 0) {
                 tooWide += std::string(tooWide.empty() ? "" : ", ") + width;
                 continue;
             }
@@ -241,7 +241,7 @@ void summariseGarmentLayouts(Summary& summary) {
     double slowestBetterSeconds = 0;
     for (const std::string& garment : garments) {
         const std::string name = "LayOutGarment/" + garment + "/150";
-        if (!summary.has(name) || summary[name].counters.at("notes") > 0) continue;
+        if (!summary.has(name) || summary[name].counters.at("tooWide") > 0) continue;
         const auto& counter = summary[name].counters;
         const double used = counter.at("used");
         // Used at most: the pieces' area on the least possible length.

@@ -563,6 +563,7 @@ ClothLayout layOutGarment(const SheetDescription& sheet, const PieceInputs& inpu
     ClothLayout chosen = *best.layout;
     chosen.choice = choice;
     chosen.cancelled = interrupted;
+    chosen.chosenParameters[std::string(count->name)] = best.candidate->value;
     chosen.notes.insert(
         chosen.notes.begin(),
         QStringLiteral("%1: %2 — при этом числе раскрой на этой ткани короче всего")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct ClothLayout {
     std::vector<QString> notes;  // what the user must know: pieces too wide or pieced, odd copies
     int piecesTooWide = 0;       // pieces named in the notes as not laid out
     bool cancelled = false;
+    // The parameters layOutGarment chose where the inputs left them open (a
+    // cloak's number of gores), as PieceInputs::parameters takes them.
+    std::map<std::string, double> chosenParameters;
 
     // What to buy: the length and a little for a straight cut end, rounded
     // up to the next 5 cm.

@@ -562,6 +562,7 @@ private slots:
         QVERIFY(!chosen.cancelled);
         const int gores = goresNamed(chosen);
         QVERIFY(gores > 0);
+        QCOMPARE(chosen.chosenParameters, (std::map<std::string, double>{{"gores", gores}}));
         PieceInputs own = cloakInputs();
         own.parameters["gores"] = gores;
         const std::vector<Piece> pieces = buildPieces(cloak(), own);
