@@ -90,6 +90,8 @@ CuttingLayoutWindow::CuttingLayoutWindow(const SheetDescription& sheet,
       legend_(new QLabel),
       progress_(new QProgressBar),
       cancel_(new QPushButton(QStringLiteral("Отменить"))),
+      svg_(new QPushButton(QStringLiteral("Сохранить &SVG…"))),
+      pdf_(new QPushButton(QStringLiteral("Сохранить P&DF…"))),
       slow_(new QTimer(this)),
       scroll_(new QScrollArea),
       view_(new ClothView) {
@@ -125,11 +127,10 @@ CuttingLayoutWindow::CuttingLayoutWindow(const SheetDescription& sheet,
     addRow(QStringLiteral("&Изделий:"), garments_);
     form->addRow(thorough_);
 
-    auto* svg = new QPushButton(QStringLiteral("Сохранить &SVG…"));
-    auto* pdf = new QPushButton(QStringLiteral("Сохранить P&DF…"));
     auto* exports = new QHBoxLayout;
-    exports->addWidget(svg);
-    exports->addWidget(pdf);
+    exports->addWidget(svg_);
+    exports->addWidget(pdf_);
+    enableExports();
     form->addRow(exports);
 
     QFont large = summary_->font();
@@ -190,11 +191,11 @@ CuttingLayoutWindow::CuttingLayoutWindow(const SheetDescription& sheet,
                 suffix,
             suffix.toUpper() + QStringLiteral(" (*.") + suffix + QLatin1Char(')'));
     };
-    connect(svg, &QPushButton::clicked, this, guarded([this, ask] {
+    connect(svg_, &QPushButton::clicked, this, guarded([this, ask] {
                 const QString file = ask(QStringLiteral("Сохранить раскрой в SVG"), "svg");
                 if (!file.isEmpty()) saveSvg(file);
             }));
-    connect(pdf, &QPushButton::clicked, this, guarded([this, ask] {
+    connect(pdf_, &QPushButton::clicked, this, guarded([this, ask] {
                 const QString file = ask(QStringLiteral("Сохранить раскрой в PDF"), "pdf");
                 if (!file.isEmpty()) savePdf(file);
             }));
@@ -242,6 +243,7 @@ void CuttingLayoutWindow::refresh() {
 
 void CuttingLayoutWindow::layOutAgain() {
     const ClothChoice wanted = choice();
+    enableExports();
     if (!failure_.isEmpty() || !inputs_ || wanted.width < 20) {
         cancel();
         summary_->setText(failure_.isEmpty() ? QStringLiteral("Укажите ширину ткани от 20 см")
@@ -362,6 +364,16 @@ void CuttingLayoutWindow::showLayout(const ClothLayout& layout) {
                      scroll_->horizontalScrollBar()->sizeHint().height());
     legend_->setText(view_->labels().legend.join(QLatin1Char('\n')));
     legend_->setVisible(!legend_->text().isEmpty());
+    enableExports();
+}
+
+// What is saved is what is drawn: only pieces, and only for the choices shown
+// beside them, not a layout left over while the next is laid out.
+void CuttingLayoutWindow::enableExports() {
+    const ClothLayout& shown = view_->clothLayout();
+    const bool current = !shown.pieces.empty() && shown.choice == choice();
+    svg_->setEnabled(current);
+    pdf_->setEnabled(current);
 }
 bool CuttingLayoutWindow::isLayingOut() const { return running_.has_value(); }
 

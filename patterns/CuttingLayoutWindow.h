@@ -90,6 +90,7 @@ private:
     void finished();
     void present(const ClothLayout& layout);
     void showLayout(const ClothLayout& layout);
+    void enableExports();
     void cancel();
     QString title() const;
 
@@ -108,6 +109,8 @@ private:
     QLabel* legend_;  // the names of the pieces that carry only a mark
     QProgressBar* progress_;
     QPushButton* cancel_;
+    QPushButton* svg_;
+    QPushButton* pdf_;
     QTimer* slow_;
     QScrollArea* scroll_;
     ClothView* view_;

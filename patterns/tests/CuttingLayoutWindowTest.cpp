@@ -44,6 +44,18 @@ bool sameLayout(const ClothLayout& a, const ClothLayout& b) {
     return true;
 }
 
+// Whether «Сохранить SVG…» and «Сохранить PDF…» can be pressed.
+bool exportsEnabled(const CuttingLayoutWindow& window) {
+    int enabled = 0, buttons = 0;
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (!button->text().startsWith(QStringLiteral("Сохранить"))) continue;
+        ++buttons;
+        enabled += button->isEnabled();
+    }
+    if (buttons != 2) qFatal("the window has %d save buttons", buttons);
+    return enabled == buttons;
+}
+
 const MeasurementValues cloakWearer{{'A', "48"}, {'E', "80"}, {'F', "50"}, {'J', "30"},
                                     {'K', "15"}, {'L', "44"}, {'M', "56"}, {'O', "25"},
                                     {'P', "16"}, {'T', "45"}, {'U', "30"}};
@@ -101,13 +113,19 @@ private slots:
         CuttingLayoutWindow window(chainse(), ivan);
         QSignalSpy laidOut(&window, &CuttingLayoutWindow::laidOut);
         window.show();
+        // Nothing to save before the first layout is shown.
+        QVERIFY(!exportsEnabled(window));
         QVERIFY(waitForLayout(laidOut));
+        QVERIFY(exportsEnabled(window));
         const double wide = window.view()->clothLayout().length;
 
         window.widthBox()->setCurrentIndex(0);  // 90 cm
+        // The 150 cm layout still drawn is not saved as the 90 cm one.
+        QVERIFY(!exportsEnabled(window));
         QTRY_VERIFY_WITH_TIMEOUT(
             !window.isLayingOut() && window.view()->clothLayout().stripWidth == 90, 30000);
         QVERIFY(window.view()->clothLayout().length > wide);
+        QVERIFY(exportsEnabled(window));
 
         window.foldedBox()->setChecked(true);
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -118,6 +136,7 @@ private slots:
         QTRY_VERIFY(window.summary().contains(QStringLiteral("от 20 см")));
         // No cloth is drawn, not its empty margins blown up to the view's height.
         QVERIFY(window.view()->rect().isEmpty());
+        QVERIFY(!exportsEnabled(window));
     }
 
     // A layout that takes a while shows its bar and «Отменить», inside the
@@ -284,6 +303,7 @@ private slots:
         QVERIFY2(window.summary().startsWith(QStringLiteral("Ни одна деталь не легла")),
                  qPrintable(window.summary()));
         QVERIFY(window.view()->rect().isEmpty());
+        QVERIFY(!exportsEnabled(window));
         QVERIFY2(window.notes().contains(QStringLiteral("«мантия» на сгибе шире половины ткани")) &&
                      window.notes().contains(QStringLiteral("На развёрнутой ткани хватит")),
                  qPrintable(window.notes()));
