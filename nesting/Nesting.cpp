@@ -1,7 +1,7 @@
 // The layout engine: no-fit polygons from Clipper's Minkowski sums, each piece
-// put at the lowest free place, and a search over the order of the pieces;
-// then the layout found is shortened further by the second stage,
-// StripShrinking.
+// put at the lowest free place, and a search over the order of the pieces,
+// some of them laid two at a time as pairs that fit well together; then the
+// layout found is shortened further by the second stage, StripShrinking.
 //
 // Why this and not libnest2d (the other nesting engine Debian offers): its
 // no-fit polygons are exact only for convex shapes, so concave pieces (an
@@ -57,6 +57,8 @@ constexpr long long largestPieceCount = 5000;
 // Two copies are offered as one piece when together they fill their bounding
 // box by this much more than either alone fills its own.
 constexpr double leastPairGain = 0.1;
+// The kinds of copy (an item, mirrored or not) each kind is paired with, at most.
+constexpr int partnersPerKind = 4;
 // A start with pairs joined must be this share shorter than the start without.
 constexpr double pairedLead = 0.01;
 // The orders a search starts from, each tried once with the pairs apart and
@@ -535,9 +537,8 @@ private:
 
     // Pairs of copies that fill their bounding box together much better than
     // alone (two gores head to tail, a gusset in a body's cut-out), found once
-    // per pair of kinds of copy (an item, mirrored or not) and offered for
-    // every two copies of those kinds. The best of them, each copy in one,
-    // are what the first searches join.
+    // per pair of kinds of copy (an item, mirrored or not). The best of them,
+    // each copy in one, are what the first searches join.
     void makePairs() {
         pairsOf_.assign(copies_.size(), {});
         joinedPairs_.assign(copies_.size(), -1);
@@ -554,18 +555,39 @@ private:
             else
                 same->push_back(c);
         }
+        std::vector<Fit> fits;
         for (std::size_t i = 0; i < kinds.size(); ++i) {
             for (std::size_t j = i; j < kinds.size(); ++j) {
                 if (i == j && kinds[i].size() < 2) continue;
-                const auto [shapes, gain] = pairShapes(kinds[i].front(), kinds[j].front());
-                if (shapes.empty()) continue;
-                for (std::size_t a = 0; a < kinds[i].size(); ++a) {
-                    for (std::size_t b = i == j ? a + 1 : 0; b < kinds[j].size(); ++b) {
-                        pairsOf_[kinds[i][a]].push_back(pairs_.size());
-                        pairsOf_[kinds[j][b]].push_back(pairs_.size());
-                        pairs_.push_back({kinds[i][a], kinds[j][b], shapes, gain});
-                    }
+                if (std::optional<Fit> fit = bestFit(kinds[i].front(), kinds[j].front())) {
+                    fit->first = i;
+                    fit->second = j;
+                    fits.push_back(*fit);
                 }
+            }
+        }
+        // Each kind with its best few partners only, and copies paired off one
+        // to one: copies of a kind are alike, and pairs of every two of them
+        // would grow with the square of their count.
+        std::stable_sort(fits.begin(), fits.end(),
+                         [](const Fit& a, const Fit& b) { return a.gain > b.gain; });
+        std::vector<int> partners(kinds.size(), 0);
+        for (const Fit& fit : fits) {
+            if (partners[fit.first] >= partnersPerKind || partners[fit.second] >= partnersPerKind)
+                continue;
+            ++partners[fit.first];
+            ++partners[fit.second];
+            const std::vector<std::size_t> shapes = pairShapes(fit);
+            const std::vector<std::size_t>&a = kinds[fit.first], &b = kinds[fit.second];
+            const auto add = [&](std::size_t first, std::size_t second) {
+                pairsOf_[first].push_back(pairs_.size());
+                pairsOf_[second].push_back(pairs_.size());
+                pairs_.push_back({first, second, shapes, fit.gain});
+            };
+            if (fit.first == fit.second) {
+                for (std::size_t k = 0; k + 1 < a.size(); k += 2) add(a[k], a[k + 1]);
+            } else {
+                for (std::size_t k = 0; k < std::min(a.size(), b.size()); ++k) add(a[k], b[k]);
             }
         }
         std::vector<std::size_t> byGain(pairs_.size());
@@ -585,22 +607,26 @@ private:
         return area / (double(maxX - minX) * double(maxY - minY));
     }
 
-    // The shapes of the first copy's kind in its first turn and of the second's
-    // in any turn laid together where they fill their bounding box best, and
-    // the pair half turned when both may be; none when that is not much
-    // better than each alone, or wider than the strip. And how much better.
-    std::pair<std::vector<std::size_t>, double> pairShapes(std::size_t first, std::size_t second) {
+    // Two kinds of copy laid together, the first in its first turn: where the
+    // second, in which turn, lies from it.
+    struct Fit {
+        std::size_t first = 0, second = 0;  // kinds
+        std::size_t a = 0, b = 0;           // shapes
+        IntPoint at;
+        double filled = 0;
+        double gain = 0;  // how much more of their box the two fill than either alone
+    };
+
+    // The shapes of the first copy in its first turn and of the second in any
+    // turn where together they fill their bounding box best; none when that is
+    // not much better than each alone, or wider than the strip.
+    std::optional<Fit> bestFit(std::size_t first, std::size_t second) {
         const std::size_t a = copies_[first].shapes.front();
         const double areaA = copies_[first].area * unitsPerCm * unitsPerCm;
         const double areaB = copies_[second].area * unitsPerCm * unitsPerCm;
         const Shape& sa = shapes_[a];
         if (sa.parts.empty()) return {};
         double alone = filled(areaA, sa.minX, sa.maxX, sa.minY, sa.maxY);
-        struct Fit {
-            std::size_t shape = 0;
-            IntPoint at;
-            double filled = 0;
-        };
         std::optional<Fit> best;
         for (const std::size_t b : copies_[second].shapes) {
             const Shape& sb = shapes_[b];
@@ -636,20 +662,27 @@ private:
                 const double together =
                     filled(areaA + areaB, minX, maxX, std::min(sa.minY, sb.minY + at.Y),
                            std::max(sa.maxY, sb.maxY + at.Y));
-                if (!best || together > best->filled) best = Fit{b, at, together};
+                if (!best || together > best->filled) best = Fit{0, 0, a, b, at, together};
             }
         }
-        if (!best || best->filled < alone + leastPairGain) return {};
-        std::vector<std::size_t> shapes{joined(a, best->shape, best->at)};
-        const Shape &plainA = shapes_[a], &plainB = shapes_[best->shape];
-        if (plainA.opposite && plainB.opposite) {
+        if (!best || best->filled < alone + leastPairGain) return std::nullopt;
+        best->gain = best->filled - alone;
+        return best;
+    }
+
+    // The pair as one shape, and half turned when both its copies may be.
+    std::vector<std::size_t> pairShapes(const Fit& fit) {
+        std::vector<std::size_t> shapes{joined(fit.a, fit.b, fit.at)};
+        const std::optional<std::size_t> oppositeA = shapes_[fit.a].opposite,
+                                         oppositeB = shapes_[fit.b].opposite;
+        if (oppositeA && oppositeB) {
             const std::size_t opposite =
-                joined(*plainA.opposite, *plainB.opposite, IntPoint(-best->at.X, -best->at.Y));
+                joined(*oppositeA, *oppositeB, IntPoint(-fit.at.X, -fit.at.Y));
             shapes_[shapes.front()].opposite = opposite;
             shapes_[opposite].opposite = shapes.front();
             shapes.push_back(opposite);
         }
-        return {shapes, best->filled - alone};
+        return shapes;
     }
 
     // The shape of `a` at the origin and `b` at `at` laid as one.

@@ -48,7 +48,8 @@ struct Shape {
     cInt spacingBottom = 0,
          spacingReach = 0;  // `spacing`'s lowest y, and how far above `path` it goes
     // A pair of copies laid as one: the shapes of its two and where each lies
-    // from the pair's origin. Such a shape has only its bounds and its parts.
+    // from the pair's origin. Such a shape has no outline, path or spacing of
+    // its own; its bounds and convex parts are its two's together.
     std::vector<std::pair<std::size_t, IntPoint>> members;
 };
 

@@ -745,6 +745,7 @@ void NestingTest::pairsKeepEveryRule_data() {
     QTest::addColumn<bool>("nothingPairs");
     QTest::newRow("cloak at 150 cm") << NestRequest{150, 0, cloak(8)} << false;
     QTest::newRow("cloak at 110 cm, 5 mm apart") << NestRequest{110, 0.5, cloak(10)} << false;
+    QTest::newRow("cloak of forty gores") << NestRequest{150, 0, cloak(40)} << false;
     QTest::newRow("cloak with a nap") << NestRequest{140, 0, withNap(cloak(6))} << false;
     QTest::newRow("cloak, the longer search")
         << withEffort(NestRequest{150, 0, cloak(6)}, thoroughEffort) << false;
