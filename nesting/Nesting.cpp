@@ -1,7 +1,7 @@
 // The layout engine: no-fit polygons from Clipper's Minkowski sums, each piece
-// put at the lowest free place, and a search over the order of the pieces;
-// then the layout found is shortened further by the second stage,
-// StripShrinking.
+// put at the lowest free place, and a search over the order of the pieces,
+// some of them laid two at a time as pairs that fit well together; then the
+// layout found is shortened further by the second stage, StripShrinking.
 //
 // Why this and not libnest2d (the other nesting engine Debian offers): its
 // no-fit polygons are exact only for convex shapes, so concave pieces (an
@@ -15,12 +15,14 @@
 #include <algorithm>
 #include <clipper.hpp>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 
 #include "NestingParts.h"
@@ -52,6 +54,16 @@ constexpr double walksShare = 0.7;
 constexpr int largestEffort = 100;
 // Far beyond any order of garments, and still laid out in minutes.
 constexpr long long largestPieceCount = 5000;
+// Two copies are offered as one piece when together they fill their bounding
+// box by this much more than either alone fills its own.
+constexpr double leastPairGain = 0.1;
+// The kinds of copy (an item, mirrored or not) each kind is paired with, at most.
+constexpr int partnersPerKind = 4;
+// A start with pairs joined must be this share shorter than the start without.
+constexpr double pairedLead = 0.01;
+// The orders a search starts from, each tried once with the pairs apart and
+// once joined.
+constexpr int startingOrders = 3;
 
 // Curves come as many short edges; simplified to this deviation, and grown by
 // what was cut away, they nest much faster and never closer.
@@ -316,7 +328,21 @@ struct Plan {
     // Per copy: of its lowest places, the one nearest the right edge rather
     // than the left, so that pieces can close up from both selvedges.
     std::vector<char> fromRight;
+    // Per copy: the pair it is laid in as one piece (an index into the pairs),
+    // or −1. A pair takes the turn and edge of its first copy.
+    std::vector<int> pair;
 };
+
+// Two copies laid as one piece, in its shapes: each turn of the pair as a whole.
+struct Pair {
+    std::size_t first = 0, second = 0;  // copies
+    std::vector<std::size_t> shapes;
+    double gain = 0;  // how much better the two fill their box together than alone
+};
+
+std::uint64_t noFitKey(std::size_t fixed, std::size_t orbiting) {
+    return (std::uint64_t(fixed) << 32) | std::uint64_t(orbiting);
+}
 
 Outline transformed(const Outline& outline, double degrees, bool mirrored) {
     // Whole quarter turns exactly, so that a rectangle stays a rectangle.
@@ -382,6 +408,7 @@ public:
     Nester(const NestRequest& request, const NestControl& control)
         : request_(request), control_(control), width_(toUnits(request.width)) {
         makeShapes();
+        makePairs();
     }
 
     // One walk of the search, its random changes drawn from `seed`.
@@ -406,10 +433,9 @@ public:
             return budgeted ? std::min(1.0, corners_ / searchBudget) : double(search) / searches;
         };
         for (int search = 0; search < searches; ++search) {
-            Plan tried{startingOrder(search, order), std::vector<int>(copies_.size(), -1),
-                       std::vector<char>(copies_.size(), 0)};
-            const bool starting = !tried.order.empty();
-            if (!starting) tried = mutated(currentPlan, random);
+            std::optional<Plan> start = startingPlan(search, order);
+            const bool starting = start.has_value();
+            Plan tried = starting ? std::move(*start) : mutated(currentPlan, random);
             const cInt bound =
                 current ? current->length + current->length / 20 : std::numeric_limits<cInt>::max();
             std::optional<Layout> layout =
@@ -419,7 +445,13 @@ public:
                 break;
             }
             if (layout) {
-                bool accepted = !current || !current->betterThan(*layout);
+                // A start with pairs joined is searched on from only when
+                // clearly shorter, so that where pairs give next to nothing the
+                // search goes on as it would without them.
+                const bool paired = starting && search >= startingOrders;
+                bool accepted = !current || (paired ? double(layout->length) <
+                                                          double(current->length) * (1 - pairedLead)
+                                                    : !current->betterThan(*layout));
                 if (!accepted && !starting) {
                     const double heat = 0.01 * double(current->length) * (1 - gone(search));
                     const double worse = double(layout->length - current->length);
@@ -428,7 +460,7 @@ public:
                 }
                 if (!best || layout->betterThan(*best)) lastBetter = search;
                 if (!best || !best->betterThan(*layout)) best = layout;
-                if (accepted || (starting && best->length == layout->length)) {
+                if (accepted || (starting && !paired && best->length == layout->length)) {
                     current = std::move(layout);
                     currentPlan = tried;
                 }
@@ -501,6 +533,182 @@ private:
                 copies_.push_back({item, copy, isMirrored ? mirrored : plain, area});
             }
         }
+    }
+
+    // Pairs of copies that fill their bounding box together much better than
+    // alone (two gores head to tail, a gusset in a body's cut-out), found once
+    // per pair of kinds of copy (an item, mirrored or not). The best of them,
+    // each copy in one, are what the first searches join.
+    void makePairs() {
+        pairsOf_.assign(copies_.size(), {});
+        joinedPairs_.assign(copies_.size(), -1);
+        if (!request_.joinPairs) return;
+        std::vector<std::vector<std::size_t>> kinds;  // the copies of each kind
+        for (std::size_t c = 0; c < copies_.size(); ++c) {
+            if (request_.items[copies_[c].item].atLeftEdge) continue;
+            const auto same = std::find_if(kinds.begin(), kinds.end(), [&](const auto& kind) {
+                const Copy& other = copies_[kind.front()];
+                return other.item == copies_[c].item && other.shapes == copies_[c].shapes;
+            });
+            if (same == kinds.end())
+                kinds.push_back({c});
+            else
+                same->push_back(c);
+        }
+        std::vector<Fit> fits;
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            for (std::size_t j = i; j < kinds.size(); ++j) {
+                if (i == j && kinds[i].size() < 2) continue;
+                if (std::optional<Fit> fit = bestFit(kinds[i].front(), kinds[j].front())) {
+                    fit->first = i;
+                    fit->second = j;
+                    fits.push_back(*fit);
+                }
+            }
+        }
+        // Each kind with its best few partners only, and copies paired off one
+        // to one: copies of a kind are alike, and pairs of every two of them
+        // would grow with the square of their count.
+        std::stable_sort(fits.begin(), fits.end(),
+                         [](const Fit& a, const Fit& b) { return a.gain > b.gain; });
+        std::vector<int> partners(kinds.size(), 0);
+        for (const Fit& fit : fits) {
+            if (partners[fit.first] >= partnersPerKind || partners[fit.second] >= partnersPerKind)
+                continue;
+            ++partners[fit.first];
+            ++partners[fit.second];
+            const std::vector<std::size_t> shapes = pairShapes(fit);
+            const std::vector<std::size_t>&a = kinds[fit.first], &b = kinds[fit.second];
+            const auto add = [&](std::size_t first, std::size_t second) {
+                pairsOf_[first].push_back(pairs_.size());
+                pairsOf_[second].push_back(pairs_.size());
+                pairs_.push_back({first, second, shapes, fit.gain});
+            };
+            if (fit.first == fit.second) {
+                for (std::size_t k = 0; k + 1 < a.size(); k += 2) add(a[k], a[k + 1]);
+            } else {
+                for (std::size_t k = 0; k < std::min(a.size(), b.size()); ++k) add(a[k], b[k]);
+            }
+        }
+        std::vector<std::size_t> byGain(pairs_.size());
+        for (std::size_t k = 0; k < byGain.size(); ++k) byGain[k] = k;
+        std::stable_sort(byGain.begin(), byGain.end(), [&](std::size_t a, std::size_t b) {
+            return pairs_[a].gain > pairs_[b].gain;
+        });
+        for (const std::size_t k : byGain) {
+            const Pair& pair = pairs_[k];
+            if (joinedPairs_[pair.first] >= 0 || joinedPairs_[pair.second] >= 0) continue;
+            joinedPairs_[pair.first] = joinedPairs_[pair.second] = int(k);
+        }
+    }
+
+    // How much of its bounding box a shape, or two, fill.
+    static double filled(double area, cInt minX, cInt maxX, cInt minY, cInt maxY) {
+        return area / (double(maxX - minX) * double(maxY - minY));
+    }
+
+    // Two kinds of copy laid together, the first in its first turn: where the
+    // second, in which turn, lies from it.
+    struct Fit {
+        std::size_t first = 0, second = 0;  // kinds
+        std::size_t a = 0, b = 0;           // shapes
+        IntPoint at;
+        double filled = 0;
+        double gain = 0;  // how much more of their box the two fill than either alone
+    };
+
+    // The shapes of the first copy in its first turn and of the second in any
+    // turn where together they fill their bounding box best; none when that is
+    // not much better than each alone, or wider than the strip.
+    std::optional<Fit> bestFit(std::size_t first, std::size_t second) {
+        const std::size_t a = copies_[first].shapes.front();
+        const double areaA = copies_[first].area * unitsPerCm * unitsPerCm;
+        const double areaB = copies_[second].area * unitsPerCm * unitsPerCm;
+        const Shape& sa = shapes_[a];
+        if (sa.parts.empty()) return {};
+        double alone = filled(areaA, sa.minX, sa.maxX, sa.minY, sa.maxY);
+        std::optional<Fit> best;
+        for (const std::size_t b : copies_[second].shapes) {
+            const Shape& sb = shapes_[b];
+            if (sb.parts.empty()) return {};
+            alone = std::max(alone, filled(areaB, sb.minX, sb.maxX, sb.minY, sb.maxY));
+            // Where the two touch: the no-fit polygon's corners, and where its
+            // edges cross the lines on which a side of one's box lines up with
+            // the same side of the other's (two gores head to tail).
+            std::vector<IntPoint> touching;
+            const cInt alignedX[] = {sa.minX - sb.minX, sa.maxX - sb.maxX};
+            const cInt alignedY[] = {sa.minY - sb.minY, sa.maxY - sb.maxY};
+            for (const Path& path : noFit(a, b)) {
+                for (std::size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
+                    const IntPoint &p = path[j], &q = path[i];
+                    touching.push_back(q);
+                    for (const cInt x : alignedX)
+                        if ((p.X < x) != (q.X < x) && p.X != q.X)
+                            touching.emplace_back(
+                                x, p.Y + cInt(std::llround(double(x - p.X) * double(q.Y - p.Y) /
+                                                           double(q.X - p.X))));
+                    for (const cInt y : alignedY)
+                        if ((p.Y < y) != (q.Y < y) && p.Y != q.Y)
+                            touching.emplace_back(
+                                p.X + cInt(std::llround(double(y - p.Y) * double(q.X - p.X) /
+                                                        double(q.Y - p.Y))),
+                                y);
+                }
+            }
+            for (const IntPoint& at : touching) {
+                const cInt minX = std::min(sa.minX, sb.minX + at.X),
+                           maxX = std::max(sa.maxX, sb.maxX + at.X);
+                if (maxX - minX > width_) continue;
+                const double together =
+                    filled(areaA + areaB, minX, maxX, std::min(sa.minY, sb.minY + at.Y),
+                           std::max(sa.maxY, sb.maxY + at.Y));
+                if (!best || together > best->filled) best = Fit{0, 0, a, b, at, together};
+            }
+        }
+        if (!best || best->filled < alone + leastPairGain) return std::nullopt;
+        best->gain = best->filled - alone;
+        return best;
+    }
+
+    // The pair as one shape, and half turned when both its copies may be.
+    std::vector<std::size_t> pairShapes(const Fit& fit) {
+        std::vector<std::size_t> shapes{joined(fit.a, fit.b, fit.at)};
+        const std::optional<std::size_t> oppositeA = shapes_[fit.a].opposite,
+                                         oppositeB = shapes_[fit.b].opposite;
+        if (oppositeA && oppositeB) {
+            const std::size_t opposite =
+                joined(*oppositeA, *oppositeB, IntPoint(-fit.at.X, -fit.at.Y));
+            shapes_[shapes.front()].opposite = opposite;
+            shapes_[opposite].opposite = shapes.front();
+            shapes.push_back(opposite);
+        }
+        return shapes;
+    }
+
+    // The shape of `a` at the origin and `b` at `at` laid as one.
+    std::size_t joined(std::size_t a, std::size_t b, IntPoint at) {
+        const Shape &sa = shapes_[a], &sb = shapes_[b];
+        Shape shape;
+        shape.item = sa.item;
+        shape.rotation = sa.rotation;
+        shape.turn = sa.turn;
+        shape.members = {{a, IntPoint(0, 0)}, {b, at}};
+        shape.minX = std::min(sa.minX, sb.minX + at.X);
+        shape.maxX = std::max(sa.maxX, sb.maxX + at.X);
+        shape.minY = std::min(sa.minY, sb.minY + at.Y);
+        shape.maxY = std::max(sa.maxY, sb.maxY + at.Y);
+        shape.parts = sa.parts;
+        for (Path part : sb.parts) {
+            for (IntPoint& p : part) p = IntPoint(p.X + at.X, p.Y + at.Y);
+            shape.parts.push_back(std::move(part));
+        }
+        for (const Path& part : shape.parts) shape.turnedParts.push_back(turnedAbout(part));
+        shape.spacingBottom = std::min(sa.spacingBottom, sb.spacingBottom + at.Y);
+        shape.spacingReach =
+            std::max(sa.maxY + sa.spacingReach, sb.maxY + sb.spacingReach + at.Y) - shape.maxY;
+        reach_ = std::max(reach_, shape.spacingReach);
+        shapes_.push_back(std::move(shape));
+        return shapes_.size() - 1;
     }
 
     static double narrowestWidth(const NestItem& item) {
@@ -608,22 +816,43 @@ private:
         return std::max(area / double(width_), tallest);
     }
 
-    // The first searches start from orders a cutter would try: the largest
-    // pieces first, the tallest first, the widest first.
-    std::vector<std::size_t> startingOrder(int search, std::vector<std::size_t> order) const {
+    // The first searches start from orders a cutter would try, first with
+    // every copy alone and then with the best pairs joined; none after those.
+    std::optional<Plan> startingPlan(int search, const std::vector<std::size_t>& order) const {
+        if (search >= (pairs_.empty() ? 1 : 2) * startingOrders) return std::nullopt;
+        Plan plan{{},
+                  std::vector<int>(copies_.size(), -1),
+                  std::vector<char>(copies_.size(), 0),
+                  search < startingOrders ? std::vector<int>(copies_.size(), -1) : joinedPairs_};
+        plan.order = startingOrder(search % startingOrders, order, plan.pair);
+        return plan;
+    }
+
+    // The largest pieces first, the tallest first, the widest first; a copy
+    // joined in a pair counts as the pair.
+    std::vector<std::size_t> startingOrder(int search, std::vector<std::size_t> order,
+                                           const std::vector<int>& pair) const {
+        const auto shape = [&](std::size_t c) -> const Shape& {
+            return shapes_[pair[c] >= 0 ? pairs_[std::size_t(pair[c])].shapes[0]
+                                        : copies_[c].shapes[0]];
+        };
+        const auto area = [&](std::size_t c) {
+            if (pair[c] < 0) return copies_[c].area;
+            const Pair& p = pairs_[std::size_t(pair[c])];
+            return copies_[p.first].area + copies_[p.second].area;
+        };
         const auto height = [&](std::size_t c) {
-            const Shape& s = shapes_[copies_[c].shapes[0]];
+            const Shape& s = shape(c);
             return s.maxY - s.minY;
         };
         const auto width = [&](std::size_t c) {
-            const Shape& s = shapes_[copies_[c].shapes[0]];
+            const Shape& s = shape(c);
             return s.maxX - s.minX;
         };
         switch (search) {
             case 0:
-                std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-                    return copies_[a].area > copies_[b].area;
-                });
+                std::stable_sort(order.begin(), order.end(),
+                                 [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
                 return order;
             case 1:
                 std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -641,24 +870,34 @@ private:
 
     // The plan changed a little, once to three times: two pieces of different
     // items swapped, one piece moved to another place, one copy's turn fixed
-    // or freed, or the edge one copy is laid against changed.
+    // or freed, the edge one copy is laid against changed, or a pair joined
+    // or split.
     Plan mutated(Plan plan, std::mt19937& random) const {
         std::vector<std::size_t>& order = plan.order;
         if (order.empty()) return plan;
         const int changes = 1 + int(random() % 3);
+        // Only a plan with a pair joined changes its pairs: one of copies
+        // alone searches on as it would were there no pairs.
+        const bool joinedAny =
+            std::any_of(plan.pair.begin(), plan.pair.end(), [](int k) { return k >= 0; });
         for (int change = 0; change < changes; ++change) {
+            if (joinedAny && random() % 8 == 0) {
+                joinedOrSplit(plan, order[random() % order.size()], random);
+                continue;
+            }
             const std::size_t a = random() % order.size();
             const std::size_t b = random() % order.size();
             // The edge changes seldom: it matters for a few copies only, and
             // changed as often as the rest it crowds out the changes of order.
             const std::size_t kind = random() % 8 == 0 ? 3 : random() % 3;
+            const std::size_t lead = leadOf(plan, order[a]);
             if (kind == 3) {
-                plan.fromRight[order[a]] = !plan.fromRight[order[a]];
+                plan.fromRight[lead] = !plan.fromRight[lead];
                 continue;
             }
             if (kind == 2) {
-                const std::size_t turns = copies_[order[a]].shapes.size();
-                if (turns > 1) plan.turn[order[a]] = int(random() % (turns + 1)) - 1;
+                const std::size_t turns = shapesOf(plan, order[a]).size();
+                if (turns > 1) plan.turn[lead] = int(random() % (turns + 1)) - 1;
                 continue;
             }
             if (copies_[order[a]].item == copies_[order[b]].item) continue;
@@ -673,14 +912,54 @@ private:
         return plan;
     }
 
+    // The copy that holds a pair's turn and edge, or the copy itself when alone.
+    std::size_t leadOf(const Plan& plan, std::size_t copy) const {
+        return plan.pair[copy] >= 0 ? pairs_[std::size_t(plan.pair[copy])].first : copy;
+    }
+
+    // The shapes the copy may be laid in: its own, or its pair's.
+    const std::vector<std::size_t>& shapesOf(const Plan& plan, std::size_t copy) const {
+        return plan.pair[copy] >= 0 ? pairs_[std::size_t(plan.pair[copy])].shapes
+                                    : copies_[copy].shapes;
+    }
+
+    // How the copy is laid: alone or in which pair, in which turn, against which edge.
+    std::tuple<int, int, char> unitOf(const Plan& plan, std::size_t copy) const {
+        const std::size_t lead = leadOf(plan, copy);
+        return {plan.pair[copy], plan.turn[lead], plan.fromRight[lead]};
+    }
+
+    // A pair split, or the copy joined with a free copy it pairs well with.
+    void joinedOrSplit(Plan& plan, std::size_t copy, std::mt19937& random) const {
+        if (plan.pair[copy] >= 0) {
+            const Pair& pair = pairs_[std::size_t(plan.pair[copy])];
+            for (const std::size_t member : {pair.first, pair.second}) {
+                plan.pair[member] = -1;
+                plan.turn[member] = -1;
+            }
+            return;
+        }
+        std::vector<std::size_t> free;
+        for (const std::size_t k : pairsOf_[copy]) {
+            const Pair& pair = pairs_[k];
+            if (plan.pair[pair.first] < 0 && plan.pair[pair.second] < 0) free.push_back(k);
+        }
+        if (free.empty()) return;
+        const std::size_t k = free[random() % free.size()];
+        for (const std::size_t member : {pairs_[k].first, pairs_[k].second}) {
+            plan.pair[member] = int(k);
+            plan.turn[member] = -1;
+        }
+    }
+
     const Paths& noFit(std::size_t fixed, std::size_t orbiting) {
-        const auto [found, added] = noFitCache_.try_emplace(fixed * shapes_.size() + orbiting);
+        const auto [found, added] = noFitCache_.try_emplace(noFitKey(fixed, orbiting));
         Paths& noFit = found->second;
         if (!added) return noFit;
         const Shape& a = shapes_[fixed];
         const Shape& b = shapes_[orbiting];
         if (a.opposite && b.opposite) {
-            const auto known = noFitCache_.find(*a.opposite * shapes_.size() + *b.opposite);
+            const auto known = noFitCache_.find(noFitKey(*a.opposite, *b.opposite));
             if (known != noFitCache_.end()) {
                 for (const Path& path : known->second) noFit.push_back(turnedAbout(path));
                 return noFit;
@@ -692,43 +971,62 @@ private:
     }
 
     // Each copy in the plan's order at its lowest free place, in its fixed turn
-    // or the best of its turns; nothing once the length passes `bound`, or
-    // when cancelled. The copies `earlier` (laid out by `earlierPlan`) laid in
-    // the same order and turns lie where they lay there: the same places again.
+    // or the best of its turns, a pair at the place of its first copy laid;
+    // nothing once the length passes `bound`, or when cancelled. The copies
+    // `earlier` (laid out by `earlierPlan`) laid in the same order, turns and
+    // pairs lie where they lay there: the same places again.
     std::optional<Layout> laidOut(const Plan& plan, cInt bound, const Layout* earlier,
                                   const Plan& earlierPlan) {
         Layout layout;
-        std::size_t kept = 0;
+        std::vector<char> laid(copies_.size(), 0);
+        const auto lay = [&](std::size_t copy, std::size_t shape, IntPoint at) {
+            const cInt top = at.Y + shapes_[shape].maxY;
+            layout.length = std::max(layout.length, top);
+            layout.tops += double(top);
+            layout.placed.push_back({copy, shape, at});
+            laid[copy] = 1;
+        };
+        std::size_t index = 0;
         if (earlier) {
-            while (kept < plan.order.size() && plan.order[kept] == earlierPlan.order[kept] &&
-                   plan.turn[plan.order[kept]] == earlierPlan.turn[plan.order[kept]] &&
-                   plan.fromRight[plan.order[kept]] == earlierPlan.fromRight[plan.order[kept]])
-                ++kept;
-            for (std::size_t i = 0; i < kept; ++i) {
-                const Placed& placed = earlier->placed[i];
-                const cInt top = placed.at.Y + shapes_[placed.shape].maxY;
-                layout.length = std::max(layout.length, top);
-                layout.tops += double(top);
-                layout.placed.push_back(placed);
+            for (std::size_t entry = 0; index < plan.order.size(); ++index) {
+                const std::size_t copy = plan.order[index];
+                if (copy != earlierPlan.order[index] ||
+                    unitOf(plan, copy) != unitOf(earlierPlan, copy))
+                    break;
+                const std::size_t members = plan.pair[copy] >= 0 ? 2 : 1;
+                if (laid[copy]) continue;
+                for (std::size_t m = 0; m < members; ++m, ++entry) {
+                    const Placed& placed = earlier->placed[entry];
+                    lay(placed.copy, placed.shape, placed.at);
+                }
             }
         }
-        for (std::size_t index = kept; index < plan.order.size(); ++index) {
+        for (; index < plan.order.size(); ++index) {
             const std::size_t copy = plan.order[index];
+            if (laid[copy]) continue;
             if (cancelled()) return std::nullopt;
             std::optional<Place> best;
-            const std::vector<std::size_t>& shapes = copies_[copy].shapes;
-            const int turn = plan.turn[copy];
+            const std::vector<std::size_t>& shapes = shapesOf(plan, copy);
+            const std::size_t lead = leadOf(plan, copy);
+            const int turn = plan.turn[lead];
             for (std::size_t i = 0; i < shapes.size(); ++i) {
                 if (turn >= 0 && int(i) != turn) continue;
                 const std::optional<Place> place =
-                    bestPlace(layout, shapes[i], plan.fromRight[copy] != 0);
+                    bestPlace(layout, shapes[i], plan.fromRight[lead] != 0);
                 if (place && (!best || place->score < best->score)) best = place;
             }
             if (!best) throw std::logic_error("a piece that fits the width found no place");
             const Shape& s = shapes_[best->shape];
-            layout.length = std::max(layout.length, best->at.Y + s.maxY);
-            layout.tops += double(best->at.Y + s.maxY);
-            layout.placed.push_back({copy, best->shape, best->at});
+            if (plan.pair[copy] < 0) {
+                lay(copy, best->shape, best->at);
+            } else {
+                const Pair& pair = pairs_[std::size_t(plan.pair[copy])];
+                const std::size_t members[] = {pair.first, pair.second};
+                for (std::size_t m = 0; m < 2; ++m) {
+                    const auto& [shape, offset] = s.members[m];
+                    lay(members[m], shape, IntPoint(best->at.X + offset.X, best->at.Y + offset.Y));
+                }
+            }
             if (layout.length > bound) return std::nullopt;
         }
         return layout;
@@ -823,7 +1121,10 @@ private:
     std::vector<TooWide> tooWide_;
     cInt reach_ = 0;      // the most any piece's gap reaches above it
     double corners_ = 0;  // of the no-fit polygons cut from the free area so far
-    std::unordered_map<std::size_t, Paths> noFitCache_;
+    std::unordered_map<std::uint64_t, Paths> noFitCache_;
+    std::vector<Pair> pairs_;
+    std::vector<std::vector<std::size_t>> pairsOf_;  // per copy, the pairs it may be laid in
+    std::vector<int> joinedPairs_;                   // per copy, as the first searches join them
     std::optional<Layout> lastBest_;
 };
 

@@ -51,6 +51,10 @@ struct NestRequest {
     // Whether the layout found is then shortened by letting its pieces overlap
     // on a shorter strip and moving them apart; off only to measure that.
     bool shrinkStrip = true;
+    // Whether two copies that fill their bounding box much better together
+    // (two gores head to tail) are also tried as one piece; off only to
+    // measure that.
+    bool joinPairs = true;
 };
 
 // The effort of a search for a better layout than the default one.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Nesting.h"
@@ -46,6 +47,10 @@ struct Shape {
     double left = 0, right = 0, bottom = 0;  // the outline's bounds in cm
     cInt spacingBottom = 0,
          spacingReach = 0;  // `spacing`'s lowest y, and how far above `path` it goes
+    // A pair of copies laid as one: the shapes of its two and where each lies
+    // from the pair's origin. Such a shape has no outline, path or spacing of
+    // its own; its bounds and convex parts are its two's together.
+    std::vector<std::pair<std::size_t, IntPoint>> members;
 };
 
 struct Copy {

@@ -218,6 +218,11 @@ NestRequest withoutShrinking(NestRequest request) {
     return request;
 }
 
+NestRequest withoutPairs(NestRequest request) {
+    request.joinPairs = false;
+    return request;
+}
+
 // Cloth with a nap: no piece turned end over end.
 std::vector<NestItem> withNap(std::vector<NestItem> items) {
     for (NestItem& item : items) item.rotations = {0};
@@ -270,6 +275,9 @@ private slots:
     void aCancelledLongerSearchKeepsTheDefaultsLayout();
     void shrinkingKeepsEveryRule_data();
     void shrinkingKeepsEveryRule();
+    void pairsKeepEveryRule_data();
+    void pairsKeepEveryRule();
+    void pairsFindShorterLayouts();
 };
 
 void NestingTest::obeysEveryRule_data() {
@@ -687,7 +695,10 @@ void NestingTest::shrinkingKeepsEveryRule_data() {
                                   1},
                       thoroughEffort)
         << true;
-    QTest::newRow("garment at 110 cm, 5 mm apart") << NestRequest{110, 0.5, garment()} << true;
+    // Laid with pairs, this layout is shorter than shrinking made it alone, and
+    // shrinks no further.
+    QTest::newRow("garment at 110 cm, 5 mm apart, every copy alone")
+        << withoutPairs(NestRequest{110, 0.5, garment()}) << true;
     QTest::newRow("garment on the fold")
         << NestRequest{75, 0.3, garmentWithBandsOnTheFold()} << false;
     QTest::newRow("garment at 90 cm, the longer search")
@@ -717,6 +728,71 @@ void NestingTest::shrinkingKeepsEveryRule() {
                                 .arg(result.length)
                                 .arg(bottomLeft.length)));
     if (result.length == bottomLeft.length) QVERIFY(samePlacements(result, bottomLeft));
+}
+
+// Gores and mirrored sleeves, as a cloak is cut, beside two panels.
+std::vector<NestItem> cloak(int gores) {
+    return {item("клин", triangle(40, 120), gores),
+            item("рукав", rightTrapeze(50, 25, 70), 2, {0, 180}, true),
+            item("полотнище", rectangle(50, 90), 2)};
+}
+
+// Copies laid as one pair keep every rule and are the same for the same input;
+// where no two copies fill their box much better together, the layout is the
+// one with every copy laid alone.
+void NestingTest::pairsKeepEveryRule_data() {
+    QTest::addColumn<NestRequest>("request");
+    QTest::addColumn<bool>("nothingPairs");
+    QTest::newRow("cloak at 150 cm") << NestRequest{150, 0, cloak(8)} << false;
+    QTest::newRow("cloak at 110 cm, 5 mm apart") << NestRequest{110, 0.5, cloak(10)} << false;
+    QTest::newRow("cloak of forty gores") << NestRequest{150, 0, cloak(40)} << false;
+    QTest::newRow("cloak with a nap") << NestRequest{140, 0, withNap(cloak(6))} << false;
+    QTest::newRow("cloak, the longer search")
+        << withEffort(NestRequest{150, 0, cloak(6)}, thoroughEffort) << false;
+    QTest::newRow("garment on the fold")
+        << NestRequest{75, 0.3, garmentWithBandsOnTheFold()} << false;
+    QTest::newRow("garment at 90 cm, twenty orders") << NestRequest{90, 0, garment(), 20} << false;
+    QTest::newRow("L shapes in four turns")
+        << NestRequest{60, 0, {item("уголок", lShape(30, 40, 8), 10, {0, 90, 180, 270})}} << false;
+    QTest::newRow("gores with a nap")
+        << NestRequest{75, 0, {item("клин", triangle(30, 90), 8, {0})}} << true;
+    QTest::newRow("rectangles") << NestRequest{100, 0, {item("полотнище", rectangle(40, 70), 5)}}
+                                << true;
+}
+
+void NestingTest::pairsKeepEveryRule() {
+    QFETCH(NestRequest, request);
+    QFETCH(bool, nothingPairs);
+    const NestResult result = nest(request);
+    checkLayout(request, result);
+    checkAtLeftEdge(request, result);
+    QVERIFY(samePlacements(result, nest(request)));
+    if (nothingPairs) QVERIFY(samePlacements(result, nest(withoutPairs(request))));
+}
+
+// Over cloaks of several gores on several cloths, copies offered in pairs
+// give shorter layouts than every copy laid alone: more shorter than longer,
+// and shorter in all.
+void NestingTest::pairsFindShorterLayouts() {
+    double paired = 0, alone = 0;
+    int shorter = 0, longer = 0;
+    for (const double width : {110.0, 140.0, 150.0}) {
+        for (const int gores : {6, 8, 10}) {
+            const NestRequest request{width, 0, cloak(gores)};
+            const double a = nest(withoutPairs(request)).length;
+            const double b = nest(request).length;
+            alone += a;
+            paired += b;
+            shorter += b < a - 0.1;
+            longer += b > a + 0.1;
+        }
+    }
+    QVERIFY2(shorter > longer && paired < alone,
+             qPrintable(QStringLiteral("%1 cm against %2 cm alone, %3 shorter, %4 longer")
+                            .arg(paired)
+                            .arg(alone)
+                            .arg(shorter)
+                            .arg(longer)));
 }
 
 QTEST_GUILESS_MAIN(NestingTest)
