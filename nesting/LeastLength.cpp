@@ -285,7 +285,8 @@ public:
         : pieces_(std::move(pieces)),
           likePrevious_(std::move(likePrevious)),
           turns_(turns),
-          width_(width + slack),
+          // Pieces may reach past either edge by the slack.
+          width_(width + 2 * slack),
           work_(work) {
         placed_.resize(pieces_.size() + 1);
         candidates_.resize(pieces_.size());
