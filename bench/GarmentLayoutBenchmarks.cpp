@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -39,11 +40,13 @@ double shelfLength(const ClothLayout& layout) {
 }
 
 // The least length any layout of the garment's pieces can have at this width,
-// found once: its search takes far longer than the layout, and the better
-// search lays out the same pieces.
-double leastLength(const SheetDescription* sheet, const ClothLayout& layout) {
-    static std::map<std::pair<const SheetDescription*, double>, double> known;
-    const auto key = std::make_pair(sheet, layout.stripWidth);
+// found once for the same pieces: its search takes far longer than the layout,
+// and the better search mostly lays out the same pieces.
+double leastLength(const SheetDescription* sheet, const std::map<std::string, double>& chosen,
+                   const ClothLayout& layout) {
+    using Pieces = std::tuple<const SheetDescription*, double, std::map<std::string, double>>;
+    static std::map<Pieces, double> known;
+    const Pieces key{sheet, layout.stripWidth, chosen};
     if (const auto found = known.find(key); found != known.end()) return found->second;
     std::vector<nesting::Outline> outlines;
     for (const ClothPiece& laid : layout.pieces) outlines.push_back(laid.outline);
@@ -77,7 +80,7 @@ void LayOutGarment(benchmark::State& state, const SheetDescription* sheet, doubl
     state.counters["length"] = layout.length;
     state.counters["shelf"] = shelfLength(layout);
     state.counters["bound"] = area / layout.stripWidth;
-    state.counters["least"] = leastLength(sheet, layout);
+    state.counters["least"] = leastLength(sheet, chosen.chosenParameters, layout);
     state.counters["used"] = layout.used;
 }
 
