@@ -17,7 +17,7 @@ using namespace tavelin::nesting;
 
 namespace {
 
-// The chord search's unit along the length: what it cannot see finer than.
+// The searches' unit of length: what they cannot see finer than.
 constexpr double band = 0.5;
 // Enough work for every set here, little enough to stay quick with the sanitizers.
 constexpr long testWork = 50'000'000;
