@@ -1,0 +1,261 @@
+// The least length is checked against lengths worked out by hand for small
+// sets of pieces, and against real layouts: the engine's and the garments'.
+
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "ClothLayout.h"
+#include "LeastLength.h"
+#include "PersonStore.h"
+#include "SamplePersons.h"
+#include "SheetCatalogue.h"
+
+using namespace tavelin;
+using namespace tavelin::nesting;
+
+namespace {
+
+// The searches' unit of length: what they cannot see finer than.
+constexpr double band = 0.5;
+// Enough work for every set here, little enough to stay quick with the sanitizers.
+constexpr long testWork = 50'000'000;
+
+Outline rectangle(double w, double h) { return {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
+Outline triangle(double base, double h) { return {{0, 0}, {base, 0}, {base / 2, h}}; }
+Outline rightTriangle(double base, double h) { return {{0, 0}, {base, 0}, {0, h}}; }
+Outline rightTrapeze(double bottom, double top, double h) {
+    return {{0, 0}, {bottom, 0}, {top, h}, {0, h}};
+}
+Outline trapeze(double bottom, double top, double h) {
+    return {{0, 0}, {bottom, 0}, {(bottom + top) / 2, h}, {(bottom - top) / 2, h}};
+}
+
+std::vector<Outline> copies(const Outline& outline, int count) {
+    return std::vector<Outline>(std::size_t(count), outline);
+}
+
+std::vector<Outline> joined(std::vector<Outline> a, const std::vector<Outline>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A chainse's worth: front and back, sleeves narrowing to the wrist, side
+// gores, underarm gussets.
+std::vector<NestItem> chainse() {
+    return {{"стан", trapeze(52, 46, 108), 2, {0, 180}},
+            {"рукав", rightTrapeze(48, 25, 80), 2, {0, 180}, true},
+            {"клин", triangle(30, 80), 4, {0, 180}},
+            {"ластовица", rectangle(12, 12), 2, {0, 180}}};
+}
+
+std::vector<NestItem> withNap(std::vector<NestItem> items) {
+    for (NestItem& item : items) item.rotations = {0};
+    return items;
+}
+
+MeasurementValues firstSamplePerson() {
+    const PersonRecord person = samplePersons().front();
+    MeasurementValues measurements;
+    for (const MeasurementRow& row : measurementRows) {
+        if (const FieldText& text = person.texts[measurementColumn(row)])
+            measurements.set(row.letter, *text);
+    }
+    return measurements;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::vector<Outline>)
+Q_DECLARE_METATYPE(NestRequest)
+
+class LeastLengthTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Pieces whose least length is plain: the bound meets it to within the
+    // bands it cannot see (more where a width changes fast along the length)
+    // and is never above it.
+    void meetsTheLeastKnownByHand_data() {
+        QTest::addColumn<std::vector<Outline>>("outlines");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("endOverEnd");
+        QTest::addColumn<double>("known");
+        QTest::addColumn<double>("within");
+        QTest::addColumn<bool>("sharperThanPairs");
+        QTest::newRow("two 40 cm panels across 100 cm, the third after them")
+            << copies(rectangle(40, 30), 3) << 100.0 << true << 60.0 << 2 * band << true;
+        QTest::newRow("any three 48 cm panels across 150 cm, never four")
+            << copies(rectangle(48, 30), 4) << 150.0 << true << 60.0 << 2 * band << true;
+        QTest::newRow("two 45 cm panels beside one of 55 cm, the other after")
+            << joined(copies(rectangle(45, 30), 2), copies(rectangle(55, 20), 2)) << 150.0 << true
+            << 40.0 << 2 * band << true;
+        QTest::newRow("three 30 cm panels side by side on 100 cm")
+            << copies(rectangle(30, 100), 3) << 100.0 << true << 100.0 << 2 * band << false;
+        QTest::newRow("three 30 cm panels side by side on 100 cm with a nap")
+            << copies(rectangle(30, 100), 3) << 100.0 << false << 100.0 << 2 * band << false;
+        QTest::newRow("two 60 cm panels one after another on 100 cm")
+            << copies(rectangle(60, 80), 2) << 100.0 << true << 160.0 << 2 * band << false;
+        QTest::newRow("two right triangles make a square, one turned end over end")
+            << copies(rightTriangle(100, 100), 2) << 100.0 << true << 100.0 << 4 * band << false;
+        QTest::newRow("two right triangles one after another with a nap")
+            << copies(rightTriangle(100, 100), 2) << 100.0 << false << 200.0 << 4 * band << false;
+        // Turned end over end they would share every height, but not the middle.
+        QTest::newRow("two triangles as wide as the cloth one after another")
+            << copies(triangle(100, 100), 2) << 100.0 << true << 200.0 << 4 * band << true;
+    }
+
+    void meetsTheLeastKnownByHand() {
+        QFETCH(std::vector<Outline>, outlines);
+        QFETCH(double, width);
+        QFETCH(bool, endOverEnd);
+        QFETCH(double, known);
+        QFETCH(double, within);
+        QFETCH(bool, sharperThanPairs);
+        const LeastLength least = leastLength(outlines, width, endOverEnd, testWork);
+        QVERIFY2(least.least() <= known + 1e-9, qPrintable(QString::number(least.least())));
+        QVERIFY2(least.least() >= known - within, qPrintable(QString::number(least.least())));
+        QCOMPARE(least.chordPieces, outlines.size());
+        if (sharperThanPairs)
+            QVERIFY2(least.least() > least.pairs + within,
+                     qPrintable(
+                         QStringLiteral("pairs %1, least %2").arg(least.pairs).arg(least.least())));
+    }
+
+    // The engine's layouts of a garment's pieces, at several widths, with and
+    // without a nap, are never shorter than the bound over the pieces as laid.
+    void neverAboveTheEnginesLayout_data() {
+        QTest::addColumn<NestRequest>("request");
+        for (const double width : {90.0, 110.0, 150.0}) {
+            for (const bool nap : {false, true}) {
+                NestRequest request;
+                request.width = width;
+                request.items = nap ? withNap(chainse()) : chainse();
+                QTest::addRow("chainse at %.0f cm%s", width, nap ? ", nap" : "") << request;
+            }
+        }
+    }
+
+    void neverAboveTheEnginesLayout() {
+        QFETCH(NestRequest, request);
+        const NestResult layout = nest(request);
+        QVERIFY(layout.tooWide.empty());
+        std::vector<Outline> laid;
+        for (const nesting::Placement& placement : layout.placements)
+            laid.push_back(placement.outline);
+        const bool endOverEnd = request.items.front().rotations.size() > 1;
+        const LeastLength least = leastLength(laid, request.width, endOverEnd, testWork);
+        QVERIFY2(least.least() <= layout.length,
+                 qPrintable(
+                     QStringLiteral("least %1, layout %2").arg(least.least()).arg(layout.length)));
+    }
+
+    // The same for the program's garments as their layouts lie on the cloth.
+    void neverAboveAGarmentsLayout_data() {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("nap");
+        QTest::addColumn<bool>("folded");
+        for (const char* sheet : {"TShens2", "TKotta2", "Tkamiz", "TLeg2", "Trubah"}) {
+            for (const double width : {90.0, 110.0, 150.0})
+                QTest::addRow("%s at %.0f cm", sheet, width) << sheet << width << false << false;
+            QTest::addRow("%s at 150 cm, nap", sheet) << sheet << 150.0 << true << false;
+            QTest::addRow("%s at 150 cm, folded", sheet) << sheet << 150.0 << false << true;
+        }
+    }
+
+    void neverAboveAGarmentsLayout() {
+        QFETCH(QString, sheet);
+        QFETCH(double, width);
+        QFETCH(bool, nap);
+        QFETCH(bool, folded);
+        const SheetDescription& description = *findSheet(sheet.toStdString());
+        const std::vector<Piece> pieces =
+            buildPieces(description, pieceInputs(description, firstSamplePerson(), {".", ","}));
+        const ClothLayout layout = layOutOnCloth(pieces, {width, 1.5, nap, folded, 1, false});
+        QVERIFY(!layout.pieces.empty());
+        std::vector<Outline> laid;
+        for (const ClothPiece& piece : layout.pieces) laid.push_back(piece.outline);
+        const LeastLength least = leastLength(laid, layout.stripWidth, !nap, testWork);
+        QVERIFY2(least.least() <= layout.length + 1e-6,
+                 qPrintable(
+                     QStringLiteral("least %1, layout %2").arg(least.least()).arg(layout.length)));
+    }
+
+    // Never below the pieces' area over the width nor the tallest piece, worked
+    // out here; the same lengths every time; more work never proves less.
+    void neverBelowAreaOrTallestAndRepeatable_data() {
+        QTest::addColumn<std::vector<Outline>>("outlines");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("endOverEnd");
+        std::vector<Outline> chainsePieces;
+        for (const NestItem& item : chainse()) {
+            for (int copy = 0; copy < item.count; ++copy) chainsePieces.push_back(item.outline);
+        }
+        QTest::newRow("chainse at 150 cm") << chainsePieces << 150.0 << true;
+        QTest::newRow("chainse at 110 cm, nap") << chainsePieces << 110.0 << false;
+        QTest::newRow("narrow panels, area over the width the most")
+            << copies(rectangle(10, 30), 20) << 100.0 << true;
+        QTest::newRow("one tall piece the most")
+            << joined(copies(rectangle(20, 200), 1), copies(triangle(20, 20), 5)) << 100.0 << true;
+    }
+
+    void neverBelowAreaOrTallestAndRepeatable() {
+        QFETCH(std::vector<Outline>, outlines);
+        QFETCH(double, width);
+        QFETCH(bool, endOverEnd);
+        double area = 0, tallest = 0;
+        for (const Outline& outline : outlines) {
+            double shoelace = 0, low = outline[0].y, high = low;
+            for (std::size_t i = 0; i < outline.size(); ++i) {
+                const Point a = outline[i], b = outline[(i + 1) % outline.size()];
+                shoelace += a.x * b.y - b.x * a.y;
+                low = std::min(low, a.y);
+                high = std::max(high, a.y);
+            }
+            area += std::abs(shoelace) / 2;
+            tallest = std::max(tallest, high - low);
+        }
+        const LeastLength least = leastLength(outlines, width, endOverEnd, testWork);
+        QCOMPARE(least.area, area / width);
+        QCOMPARE(least.tallest, tallest);
+        QVERIFY(least.least() >= std::max(area / width, tallest));
+        const LeastLength again = leastLength(outlines, width, endOverEnd, testWork);
+        QCOMPARE(again.least(), least.least());
+        QCOMPARE(again.chordPieces, least.chordPieces);
+        const LeastLength less = leastLength(outlines, width, endOverEnd, testWork / 100);
+        QVERIFY(less.least() <= least.least());
+        QVERIFY(less.chordPieces <= least.chordPieces);
+    }
+
+    // Without work for the searches, only the other bounds: here the area over
+    // the width, 36 cm, where the panels need 60.
+    void theSearchesNeedTheirWork() {
+        const std::vector<Outline> outlines = copies(rectangle(40, 30), 3);
+        const LeastLength none = leastLength(outlines, 100, true, 0);
+        QCOMPARE(none.least(), 36.0);
+        QVERIFY(none.chordPieces <= 1 && none.columnPieces <= 1);
+        QVERIFY(leastLength(outlines, 100, true, testWork).least() >= 60 - 2 * band);
+    }
+
+    void refusesWhatCannotBeLaid_data() {
+        QTest::addColumn<std::vector<Outline>>("outlines");
+        QTest::addColumn<double>("width");
+        QTest::newRow("no width") << copies(rectangle(10, 10), 1) << 0.0;
+        QTest::newRow("a negative width") << copies(rectangle(10, 10), 1) << -5.0;
+        QTest::newRow("a width not a number") << copies(rectangle(10, 10), 1) << std::nan("");
+        QTest::newRow("two corners") << std::vector<Outline>{{{0, 0}, {10, 10}}} << 100.0;
+        QTest::newRow("no area") << std::vector<Outline>{{{0, 0}, {5, 5}, {10, 10}}} << 100.0;
+        QTest::newRow("wider than the strip") << copies(rectangle(120, 10), 1) << 100.0;
+    }
+
+    void refusesWhatCannotBeLaid() {
+        QFETCH(std::vector<Outline>, outlines);
+        QFETCH(double, width);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, leastLength(outlines, width, true));
+    }
+};
+
+QTEST_GUILESS_MAIN(LeastLengthTest)
+#include "LeastLengthTest.moc"
