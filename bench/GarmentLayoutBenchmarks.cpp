@@ -22,17 +22,6 @@ namespace {
 
 const double clothWidths[] = {90, 110, 150};
 
-MeasurementValues firstSamplePerson() {
-    const PersonRecord person = samplePersons().front();
-    MeasurementValues measurements;
-    for (const MeasurementRow& row : measurementRows) {
-        if (const FieldText& text = person.texts[measurementColumn(row)]) {
-            measurements.set(row.letter, *text);
-        }
-    }
-    return measurements;
-}
-
 double shelfLength(const ClothLayout& layout) {
     std::vector<std::pair<double, double>> boxes;
     for (const ClothPiece& laid : layout.pieces) boxes.push_back(boxOf(laid.outline));
@@ -58,7 +47,8 @@ double leastLength(const SheetDescription* sheet, const std::map<std::string, do
 
 void LayOutGarment(benchmark::State& state, const SheetDescription* sheet, double width,
                    bool thorough) {
-    PieceInputs inputs = pieceInputs(*sheet, firstSamplePerson(), {".", ","});
+    PieceInputs inputs =
+        pieceInputs(*sheet, measurementValues(samplePersons().front()), {".", ","});
     const ClothChoice choice{width, 1.5, false, false, 1, thorough};
     // The layout the user gets: where the garment leaves a count of pieces open
     // (a cloak's gores), the count that lays out shortest, every count laid out

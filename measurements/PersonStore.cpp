@@ -584,6 +584,15 @@ void PersonStore::importPersons(const std::vector<PersonRecord>& persons) {
     });
 }
 
+MeasurementValues measurementValues(const PersonRecord& person) {
+    MeasurementValues values;
+    for (const MeasurementRow& row : measurementRows) {
+        if (const FieldText& text = person.texts[measurementColumn(row)])
+            values.set(row.letter, *text);
+    }
+    return values;
+}
+
 std::optional<std::map<char, std::string>> findPerson(const fs::path& file, std::string_view name) {
     const PersonStore store = PersonStore::open(file);
     for (const PersonRecord& person : store.readAll()) {

@@ -49,6 +49,9 @@ struct PersonRecord {
     bool operator==(const PersonRecord&) const = default;
 };
 
+// The person's measurements as the main window's boxes would show them.
+MeasurementValues measurementValues(const PersonRecord& person);
+
 // A refusal of the store; the message is what the user is shown.
 class StoreError : public std::runtime_error {
 public:

@@ -55,16 +55,6 @@ std::vector<NestItem> withNap(std::vector<NestItem> items) {
     return items;
 }
 
-MeasurementValues firstSamplePerson() {
-    const PersonRecord person = samplePersons().front();
-    MeasurementValues measurements;
-    for (const MeasurementRow& row : measurementRows) {
-        if (const FieldText& text = person.texts[measurementColumn(row)])
-            measurements.set(row.letter, *text);
-    }
-    return measurements;
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(std::vector<Outline>)
@@ -171,8 +161,9 @@ private slots:
         QFETCH(bool, nap);
         QFETCH(bool, folded);
         const SheetDescription& description = *findSheet(sheet.toStdString());
-        const std::vector<Piece> pieces =
-            buildPieces(description, pieceInputs(description, firstSamplePerson(), {".", ","}));
+        const std::vector<Piece> pieces = buildPieces(
+            description,
+            pieceInputs(description, measurementValues(samplePersons().front()), {".", ","}));
         const ClothLayout layout = layOutOnCloth(pieces, {width, 1.5, nap, folded, 1, false});
         QVERIFY(!layout.pieces.empty());
         std::vector<Outline> laid;

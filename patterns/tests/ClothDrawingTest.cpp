@@ -59,15 +59,6 @@ QSizeF inkSize(const QString& line, double millimetres) {
     return path.boundingRect().size() / 1000;
 }
 
-MeasurementValues samplePerson(const PersonRecord& record) {
-    MeasurementValues values;
-    for (const MeasurementRow& row : measurementRows) {
-        if (const FieldText& text = record.texts[measurementColumn(row)])
-            values.set(row.letter, *text);
-    }
-    return values;
-}
-
 // Each text on its own piece, no two touching, each as large as its glyphs;
 // a piece with only a mark is named in the legend.
 void checkLabels(const ClothLayout& layout, const ClothLabels& labels, const QString& where) {
@@ -237,7 +228,8 @@ private slots:
         for (const SheetDescription* sheet : sheetDescriptions()) {
             if (sheet->pieces.pieces.empty()) continue;
             for (const PersonRecord& person : persons) {
-                const PieceInputs inputs = pieceInputs(*sheet, samplePerson(person), {".", ","});
+                const PieceInputs inputs =
+                    pieceInputs(*sheet, measurementValues(person), {".", ","});
                 const ClothLayout layout = layOutGarment(*sheet, inputs, choice);
                 ++laidOut;
                 for (const double pixelsPerCm : zooms) {
@@ -281,7 +273,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         const SheetDescription& sheet = *findSheet("TShens2");
         const ClothLayout layout = layOutGarment(
-            sheet, pieceInputs(sheet, samplePerson(samplePersons().front()), {".", ","}),
+            sheet, pieceInputs(sheet, measurementValues(samplePersons().front()), {".", ","}),
             {width, 1.5, false, folded, 1});
         const QStringList lines = clothSummaryLines(layout);
         const QString line = clothSummary(layout);
@@ -321,7 +313,7 @@ private slots:
         QFETCH(double, pixelsPerCm);
         const SheetDescription& sheet = *findSheet("TShens2");
         const ClothLayout layout = layOutGarment(
-            sheet, pieceInputs(sheet, samplePerson(samplePersons().front()), {".", ","}),
+            sheet, pieceInputs(sheet, measurementValues(samplePersons().front()), {".", ","}),
             {150, 1.5, false, folded, 1});
         const QImage image = paintedLayout(layout, pixelsPerCm);
         const double top = clothDrawingPoint(layout, {layout.stripWidth, 0}).y() * pixelsPerCm;
@@ -361,7 +353,7 @@ private slots:
     void theClothsEndCarriesItsLength() {
         const SheetDescription& sheet = *findSheet("Tvar2");
         const ClothLayout layout = layOutGarment(
-            sheet, pieceInputs(sheet, samplePerson(samplePersons().front()), {".", ","}),
+            sheet, pieceInputs(sheet, measurementValues(samplePersons().front()), {".", ","}),
             {90, 1.5});
         QVERIFY(layout.length > 0);
         for (const double pixelsPerCm : {3.0, 5.0, 12.0, 40.0}) {
@@ -394,7 +386,7 @@ private slots:
         for (const char* name : {"TShens2", "Tsteg3", "Tvar2"}) {
             const SheetDescription& sheet = *findSheet(name);
             const ClothLayout layout = layOutGarment(
-                sheet, pieceInputs(sheet, samplePerson(person), {".", ","}), {90, 1.5});
+                sheet, pieceInputs(sheet, measurementValues(person), {".", ","}), {90, 1.5});
             constexpr double pixelsPerCm = 4;
             const ClothLabels labels = clothLabels(layout, pixelsPerCm);
             ClothLabels arrowsOnly = labels;

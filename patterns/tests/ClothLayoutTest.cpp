@@ -220,12 +220,8 @@ void checkNoOverlap(const ClothLayout& layout) {
 std::vector<std::pair<QString, MeasurementValues>> persons() {
     std::vector<std::pair<QString, MeasurementValues>> all;
     for (const PersonRecord& record : samplePersons()) {
-        MeasurementValues values;
-        for (const MeasurementRow& row : measurementRows) {
-            if (const FieldText& text = record.texts[measurementColumn(row)])
-                values.set(row.letter, *text);
-        }
-        all.emplace_back(QString::fromStdString(record.texts[kNameColumn].value_or("")), values);
+        all.emplace_back(QString::fromStdString(record.texts[kNameColumn].value_or("")),
+                         measurementValues(record));
     }
     int drawn = 0;
     for (const MeasurementValues& values : plausiblePersons(3))
