@@ -134,6 +134,37 @@ struct Profile {
     }
 };
 
+// What both searches below share: the largest pieces in their turns, how much
+// of each band of the strip they hold, and the work left.
+class BandSearch {
+protected:
+    enum class Outcome { searched, known, outOfWork };
+
+    BandSearch(std::vector<std::array<Profile, 2>> pieces, std::vector<bool> likePrevious,
+               int turns, double width, long work)
+        : pieces_(std::move(pieces)),
+          likePrevious_(std::move(likePrevious)),
+          turns_(turns),
+          width_(width),
+          work_(work) {}
+
+    // The piece's bands added to the strip's from its band `first` on, or taken away.
+    void add(const Profile& piece, long first, double sign) {
+        double* load = &load_[std::size_t(first)];
+        for (std::size_t d = 0; d < piece.within.size(); ++d) load[d] += sign * piece.within[d];
+    }
+
+    std::vector<std::array<Profile, 2>> pieces_;
+    std::vector<bool> likePrevious_;
+    int turns_ = 1;
+    double width_ = 0;
+    long work_ = 0;
+    std::vector<double> load_;
+    std::size_t count_ = 0;
+    double known_ = 0;
+    double shortest_ = 0;
+};
+
 // The least length the largest pieces can lie in, every band of the strip
 // holding no more across than its width: a depth-first search over each
 // piece's turn and shift, the largest piece first, cut short wherever the
@@ -141,15 +172,11 @@ struct Profile {
 // band are taken in order of turn and shift, so no layout is looked at twice
 // over; the first piece lies unturned at 0, as turning or moving a whole layout
 // changes nothing.
-class ChordSearch {
+class ChordSearch : BandSearch {
 public:
     ChordSearch(std::vector<std::array<Profile, 2>> pieces, std::vector<bool> likePrevious,
                 int turns, double width, long work)
-        : pieces_(std::move(pieces)),
-          likePrevious_(std::move(likePrevious)),
-          turns_(turns),
-          width_(width + slack),
-          work_(work) {
+        : BandSearch(std::move(pieces), std::move(likePrevious), turns, width + slack, work) {
         placed_.resize(pieces_.size());
         candidates_.resize(pieces_.size());
         double heights = 0;
@@ -184,7 +211,6 @@ public:
     }
 
 private:
-    enum class Outcome { searched, known, outOfWork };
     struct Placed {
         int turn = 0;
         long shift = 0;
@@ -209,11 +235,6 @@ private:
         }
         work_ -= long(piece.within.size());
         return true;
-    }
-
-    void add(const Profile& piece, long shift, double sign) {
-        double* load = &load_[std::size_t(origin_ + shift + 1)];
-        for (std::size_t d = 0; d < piece.within.size(); ++d) load[d] += sign * piece.within[d];
     }
 
     Outcome place(std::size_t depth) {
@@ -250,25 +271,16 @@ private:
                               std::max(before.top, double(candidate.shift) * band + piece.height),
                               std::min(before.bottom, double(candidate.shift + 1) * band),
                               candidate.length};
-            add(piece, candidate.shift, 1);
+            add(piece, origin_ + candidate.shift + 1, 1);
             const Outcome outcome = place(depth + 1);
-            add(piece, candidate.shift, -1);
+            add(piece, origin_ + candidate.shift + 1, -1);
             if (outcome != Outcome::searched) return outcome;
         }
         return Outcome::searched;
     }
 
-    std::vector<std::array<Profile, 2>> pieces_;
-    std::vector<bool> likePrevious_;
-    int turns_ = 1;
-    double width_ = 0;
-    long work_ = 0;
     double longest_ = 0;
     long origin_ = 0;  // the strip's band 0 in `load_`
-    std::vector<double> load_;
-    std::size_t count_ = 0;
-    double known_ = 0;
-    double shortest_ = 0;
     std::vector<Placed> placed_;
     std::vector<std::vector<Candidate>> candidates_;
 };
@@ -277,16 +289,12 @@ private:
 // length, so with the pieces turned a quarter turn (bands across the strip) and
 // each somewhere within the width, the most any band holds is a length no
 // layout goes below; the search finds the least such most.
-class ColumnSearch {
+class ColumnSearch : BandSearch {
 public:
+    // Pieces may reach past either edge by the slack.
     ColumnSearch(std::vector<std::array<Profile, 2>> pieces, std::vector<bool> likePrevious,
                  int turns, double width, long work)
-        : pieces_(std::move(pieces)),
-          likePrevious_(std::move(likePrevious)),
-          turns_(turns),
-          // Pieces may reach past either edge by the slack.
-          width_(width + 2 * slack),
-          work_(work) {
+        : BandSearch(std::move(pieces), std::move(likePrevious), turns, width + 2 * slack, work) {
         placed_.resize(pieces_.size() + 1);
         candidates_.resize(pieces_.size());
         long whole = 0;
@@ -308,7 +316,6 @@ public:
     }
 
 private:
-    enum class Outcome { searched, known, outOfWork };
     struct Placed {
         int turn = 0;
         long shift = 0;
@@ -319,11 +326,6 @@ private:
         int turn = 0;
         long shift = 0;
     };
-
-    void add(const Profile& piece, long shift, double sign) {
-        double* load = &load_[std::size_t(shift + 1)];
-        for (std::size_t d = 0; d < piece.within.size(); ++d) load[d] += sign * piece.within[d];
-    }
 
     Outcome place(std::size_t depth) {
         const Placed& before = placed_[depth];
@@ -358,23 +360,14 @@ private:
             if (candidate.most >= shortest_) break;
             const Profile& piece = pieces_[depth][std::size_t(candidate.turn)];
             placed_[depth + 1] = {candidate.turn, candidate.shift, candidate.most};
-            add(piece, candidate.shift, 1);
+            add(piece, candidate.shift + 1, 1);
             const Outcome outcome = place(depth + 1);
-            add(piece, candidate.shift, -1);
+            add(piece, candidate.shift + 1, -1);
             if (outcome != Outcome::searched) return outcome;
         }
         return Outcome::searched;
     }
 
-    std::vector<std::array<Profile, 2>> pieces_;
-    std::vector<bool> likePrevious_;
-    int turns_ = 1;
-    double width_ = 0;
-    long work_ = 0;
-    std::vector<double> load_;  // per band across the strip
-    std::size_t count_ = 0;
-    double known_ = 0;
-    double shortest_ = 0;
     std::vector<Placed> placed_;  // before each depth
     std::vector<std::vector<Candidate>> candidates_;
 };
