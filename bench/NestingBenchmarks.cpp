@@ -10,24 +10,13 @@
 
 #include "Nesting.h"
 #include "ShelfPacking.h"
+#include "SimpleOutlines.h"
 
 namespace tavelin::bench {
 namespace {
 
-using nesting::NestItem;
-using nesting::Outline;
+using namespace nesting;
 
-Outline rectangle(double w, double h) { return {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
-Outline trapeze(double bottom, double top, double h) {
-    return {{0, 0}, {bottom, 0}, {(bottom + top) / 2, h}, {(bottom - top) / 2, h}};
-}
-Outline rightTrapeze(double bottom, double top, double h) {
-    return {{0, 0}, {bottom, 0}, {top, h}, {0, h}};
-}
-Outline triangle(double base, double h) { return {{0, 0}, {base, 0}, {base / 2, h}}; }
-Outline lShape(double w, double h, double arm) {
-    return {{0, 0}, {w, 0}, {w, arm}, {arm, arm}, {arm, h}, {0, h}};
-}
 // A band bent along a circle: a hem facing.
 Outline arcBand(double radius, double depth, double degrees, int steps) {
     Outline outline;

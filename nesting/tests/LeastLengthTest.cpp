@@ -11,6 +11,7 @@
 #include "PersonStore.h"
 #include "SamplePersons.h"
 #include "SheetCatalogue.h"
+#include "SimpleOutlines.h"
 
 using namespace tavelin;
 using namespace tavelin::nesting;
@@ -21,16 +22,6 @@ namespace {
 constexpr double band = 0.5;
 // Enough work for every set here, little enough to stay quick with the sanitizers.
 constexpr long testWork = 50'000'000;
-
-Outline rectangle(double w, double h) { return {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
-Outline triangle(double base, double h) { return {{0, 0}, {base, 0}, {base / 2, h}}; }
-Outline rightTriangle(double base, double h) { return {{0, 0}, {base, 0}, {0, h}}; }
-Outline rightTrapeze(double bottom, double top, double h) {
-    return {{0, 0}, {bottom, 0}, {top, h}, {0, h}};
-}
-Outline trapeze(double bottom, double top, double h) {
-    return {{0, 0}, {bottom, 0}, {(bottom + top) / 2, h}, {(bottom - top) / 2, h}};
-}
 
 std::vector<Outline> copies(const Outline& outline, int count) {
     return std::vector<Outline>(std::size_t(count), outline);

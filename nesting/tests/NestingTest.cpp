@@ -12,22 +12,12 @@
 
 #include "Nesting.h"
 #include "OverlapCheck.h"
+#include "SimpleOutlines.h"
 
 using namespace tavelin::nesting;
 
 namespace {
 
-Outline rectangle(double w, double h) { return {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
-Outline trapeze(double bottom, double top, double h) {
-    return {{0, 0}, {bottom, 0}, {(bottom + top) / 2, h}, {(bottom - top) / 2, h}};
-}
-Outline rightTrapeze(double bottom, double top, double h) {
-    return {{0, 0}, {bottom, 0}, {top, h}, {0, h}};
-}
-Outline triangle(double base, double h) { return {{0, 0}, {base, 0}, {base / 2, h}}; }
-Outline lShape(double w, double h, double arm) {
-    return {{0, 0}, {w, 0}, {w, arm}, {arm, arm}, {arm, h}, {0, h}};
-}
 // A C open at the top by `opening`, its wall `wall` thick.
 Outline cShape(double w, double h, double wall, double opening) {
     const double lip = (w - opening) / 2;
