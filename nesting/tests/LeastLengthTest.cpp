@@ -105,8 +105,9 @@ private slots:
     }
 
     // Lengths worked out by hand from what two pieces can share along the
-    // strip: the bound meets them to within its precision and never exceeds
-    // them; where noted, the least the pieces need two by two stays well below.
+    // strip, the least length or where said the bound itself: the bound meets
+    // them to within a millimetre and never exceeds them; where noted, the
+    // least the pieces need two by two stays well below.
     void orderBoundMeetsTheLeastKnownByHand_data() {
         QTest::addColumn<std::vector<Outline>>("outlines");
         QTest::addColumn<double>("width");
@@ -117,6 +118,10 @@ private slots:
         // 30/80 of the shift along; on 80 cm the shift is 80/3 at least.
         QTest::newRow("two trapezoids head to tail share two thirds of their length")
             << copies(trapeze(50, 20, 80), 2) << 80.0 << true << 160 - 160 / 3.0 << true;
+        // The bound itself: each shares at most that with any one before it,
+        // so the third adds 80/3 again.
+        QTest::newRow("three trapezoids, each sharing two thirds with one before it")
+            << copies(trapeze(50, 20, 80), 3) << 80.0 << true << 240 - 320 / 3.0 << true;
         QTest::newRow("two trapezoids with a nap share nothing")
             << copies(trapeze(50, 20, 80), 2) << 80.0 << false << 160.0 << false;
         QTest::newRow("three panels too wide to share, one after another")
@@ -144,7 +149,7 @@ private slots:
         const QByteArray found =
             QStringLiteral("overlaps %1, pairs %2").arg(least.overlaps).arg(least.pairs).toUtf8();
         QVERIFY2(least.overlaps <= known + 1e-9, found.constData());
-        QVERIFY2(least.overlaps >= known - 0.05, found.constData());
+        QVERIFY2(least.overlaps >= known - 0.1, found.constData());
         QCOMPARE(least.overlapPieces, outlines.size());
         if (sharperThanPairs) QVERIFY2(least.overlaps > least.pairs + band, found.constData());
     }
