@@ -76,7 +76,7 @@ Outline turnedEndOverEnd(Outline outline) {
 }
 
 struct Piece {
-    double width = 0, height = 0, area = 0;
+    double width = 0, height = 0;
     std::array<Inside, 2> turns;  // as laid, and turned end over end
     std::size_t kind = 0;         // pieces of one kind have the same outline
 };
@@ -175,7 +175,6 @@ OrderBound orderBound(const std::vector<Outline>& outlines, double width, bool e
         Piece piece;
         piece.width = right->x - left->x;
         piece.height = high->y - low->y;
-        piece.area = areas[i];
         const auto same = [&](const Outline& kind) {
             return std::equal(kind.begin(), kind.end(), outline.begin(), outline.end(),
                               [](Point a, Point b) { return a.x == b.x && a.y == b.y; });
