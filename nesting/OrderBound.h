@@ -18,7 +18,7 @@ namespace tavelin::nesting::detail {
 
 struct OrderBound {
     double length = 0;
-    std::size_t pieces = 0;  // how many of the largest pieces it took
+    std::size_t pieces = 0;  // how many pieces it took, chosen among the largest
 };
 
 // Outlines as they lie on a strip `width` wide, their grain along y, each no
