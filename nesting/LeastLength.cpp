@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "OrderBound.h"
+
 namespace tavelin::nesting {
 namespace {
 
@@ -426,7 +428,7 @@ Outline quarterTurned(Outline outline) {
 }  // namespace
 
 double LeastLength::least() const {
-    return std::max({area, tallest, pairs, apart, chords, columns});
+    return std::max({area, tallest, pairs, apart, overlaps, chords, columns});
 }
 
 LeastLength leastLength(const std::vector<Outline>& outlines, double width, bool endOverEnd,
@@ -475,6 +477,9 @@ LeastLength leastLength(const std::vector<Outline>& outlines, double width, bool
         }
         least.apart = std::max(least.apart, stacked);
     }
+    const detail::OrderBound order = detail::orderBound(outlines, width, endOverEnd);
+    least.overlaps = order.length;
+    least.overlapPieces = order.pieces;
     least.chords = least.least();
     {
         auto [pieces, likePrevious] = largestFirst(bands, endOverEnd ? turned : bands, areas);

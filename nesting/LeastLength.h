@@ -17,6 +17,11 @@ struct LeastLength {
     double tallest = 0;  // the tallest piece
     double pairs = 0;    // the least any two need together
     double apart = 0;    // pieces no two of which can share a height, one after another
+    // Pieces among the largest in the order they start along the strip, each
+    // adding its length less the most it can share with one piece started
+    // before it; the least over every order.
+    double overlaps = 0;
+    std::size_t overlapPieces = 0;  // how many pieces it took
     // The largest pieces with every line across the strip cutting them within
     // the width, found by a search over where along the strip each lies; at least
     // the others.

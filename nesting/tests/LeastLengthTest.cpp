@@ -104,6 +104,56 @@ private slots:
                          QStringLiteral("pairs %1, least %2").arg(least.pairs).arg(least.least())));
     }
 
+    // Lengths worked out by hand from what two pieces can share along the
+    // strip, the least length or where said the bound itself: the bound meets
+    // them to within a millimetre and never exceeds them; where noted, the
+    // least the pieces need two by two stays well below.
+    void orderBoundMeetsTheLeastKnownByHand_data() {
+        QTest::addColumn<std::vector<Outline>>("outlines");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("endOverEnd");
+        QTest::addColumn<double>("known");
+        QTest::addColumn<bool>("sharperThanPairs");
+        // Head to tail, their slanted sides flush, the two lie across 150 less
+        // 30/80 of the shift along; on 80 cm the shift is 80/3 at least.
+        QTest::newRow("two trapezoids head to tail share two thirds of their length")
+            << copies(trapeze(50, 20, 80), 2) << 80.0 << true << 160 - 160 / 3.0 << true;
+        // The bound itself: each shares at most that with any one before it,
+        // so the third adds 80/3 again.
+        QTest::newRow("three trapezoids, each sharing two thirds with one before it")
+            << copies(trapeze(50, 20, 80), 3) << 80.0 << true << 240 - 320 / 3.0 << true;
+        QTest::newRow("two trapezoids with a nap share nothing")
+            << copies(trapeze(50, 20, 80), 2) << 80.0 << false << 160.0 << false;
+        QTest::newRow("three panels too wide to share, one after another")
+            << std::vector<Outline>{rectangle(60, 30), rectangle(60, 40), rectangle(60, 50)}
+            << 100.0 << true << 120.0 << false;
+        // Beside the L's arm above its foot, never below it: only the L first.
+        QTest::newRow("a panel beside an L's arm, the L first, with a nap")
+            << std::vector<Outline>{lShape(100, 100, 20), rectangle(60, 120)} << 100.0 << false
+            << 140.0 << false;
+        QTest::newRow("a panel beside an L's arm, the panel given first, with a nap")
+            << std::vector<Outline>{rectangle(60, 120), lShape(100, 100, 20)} << 100.0 << false
+            << 140.0 << false;
+        QTest::newRow("a panel beside an L's arm, either first, turned")
+            << std::vector<Outline>{rectangle(60, 120), lShape(100, 100, 20)} << 100.0 << true
+            << 140.0 << false;
+    }
+
+    void orderBoundMeetsTheLeastKnownByHand() {
+        QFETCH(std::vector<Outline>, outlines);
+        QFETCH(double, width);
+        QFETCH(bool, endOverEnd);
+        QFETCH(double, known);
+        QFETCH(bool, sharperThanPairs);
+        const LeastLength least = leastLength(outlines, width, endOverEnd, testWork);
+        const QByteArray found =
+            QStringLiteral("overlaps %1, pairs %2").arg(least.overlaps).arg(least.pairs).toUtf8();
+        QVERIFY2(least.overlaps <= known + 1e-9, found.constData());
+        QVERIFY2(least.overlaps >= known - 0.1, found.constData());
+        QCOMPARE(least.overlapPieces, outlines.size());
+        if (sharperThanPairs) QVERIFY2(least.overlaps > least.pairs + band, found.constData());
+    }
+
     // The engine's layouts of a garment's pieces, at several widths, with and
     // without a nap, are never shorter than the bound over the pieces as laid.
     void neverAboveTheEnginesLayout_data() {
@@ -138,7 +188,7 @@ private slots:
         QTest::addColumn<double>("width");
         QTest::addColumn<bool>("nap");
         QTest::addColumn<bool>("folded");
-        for (const char* sheet : {"TShens2", "TKotta2", "Tkamiz", "TLeg2", "Trubah"}) {
+        for (const char* sheet : {"TShens2", "TKotta2", "Tkamiz", "TLeg2", "Trubah", "TSteg2"}) {
             for (const double width : {90.0, 110.0, 150.0})
                 QTest::addRow("%s at %.0f cm", sheet, width) << sheet << width << false << false;
             QTest::addRow("%s at 150 cm, nap", sheet) << sheet << 150.0 << true << false;
