@@ -26,6 +26,10 @@ struct LeastLength {
     // found by a search over where across the strip each lies; at least all above.
     double columns = 0;
     std::size_t columnPieces = 0;
+    // The largest pieces placed in both directions at once with their shapes,
+    // found by a search over boxes of where each may lie; at least all above.
+    double placed = 0;
+    std::size_t placedPieces = 0;  // how many of the largest that search took in full
 
     double least() const;
 };

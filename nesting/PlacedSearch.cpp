@@ -1,0 +1,528 @@
+#include "PlacedSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "NestingParts.h"
+
+namespace tavelin::nesting::detail {
+namespace {
+
+// Outlines laid out by the engine may reach this far past either edge.
+constexpr double slack = 1e-3;
+// Two pieces count as overlapping only when one reaches this far into the
+// other: the engine lets touching pieces overlap by far less.
+constexpr double margin = 1e-3;
+// The lengths tried lie this far apart, from the longest already shown.
+constexpr double step = 0.5;
+// A box of places this small on both axes is not split further: the pieces
+// seem to fit there.
+constexpr double smallest = 0.25;
+// The most pieces taken, and the most bands of a piece its parts are cut from.
+constexpr std::size_t mostPieces = 8;
+constexpr std::size_t mostBands = 8;
+
+double along(Point p, int axis) { return axis == 0 ? p.x : p.y; }
+
+double cross(Point o, Point a, Point b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+std::vector<Point> hull(std::vector<Point> points) {
+    std::sort(points.begin(), points.end(),
+              [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (points.size() < 3) return points;
+    std::vector<Point> corners(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && cross(corners[k - 2], corners[k - 1], points[i]) <= 0) --k;
+        corners[k++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i > 0; --i) {
+        while (k >= lower && cross(corners[k - 2], corners[k - 1], points[i - 1]) <= 0) --k;
+        corners[k++] = points[i - 1];
+    }
+    corners.resize(k - 1);
+    return corners;
+}
+
+double areaOf(const std::vector<Point>& corners) {
+    return corners.size() < 3 ? 0 : std::abs(signedArea(corners));
+}
+
+// Where the line at `value` on the other axis runs inside the convex polygon:
+// the open interval on `axis` it cuts.
+template <class Convex>
+bool chord(const Convex& c, int axis, double value, double& from, double& to) {
+    const int other = 1 - axis;
+    if (value <= c.lo[std::size_t(other)] || value >= c.hi[std::size_t(other)]) return false;
+    from = std::numeric_limits<double>::infinity();
+    to = -from;
+    for (std::size_t i = 0; i < c.corners.size(); ++i) {
+        const Point p = c.corners[i], q = c.corners[(i + 1) % c.corners.size()];
+        const double pv = along(p, other), qv = along(q, other);
+        if ((pv <= value) == (qv <= value)) continue;
+        const double at =
+            along(p, axis) + (value - pv) / (qv - pv) * (along(q, axis) - along(p, axis));
+        from = std::min(from, at);
+        to = std::max(to, at);
+    }
+    return from < to;
+}
+
+struct Interval {
+    double from = 0, to = 0;
+};
+
+// The cuts of the outline by the line at height y, just above it or just below.
+std::vector<Interval> cutsAt(const Outline& outline, double y, bool above) {
+    std::vector<double> xs;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Point a = outline[i], b = outline[(i + 1) % outline.size()];
+        const bool crosses = above ? (a.y <= y) != (b.y <= y) : (a.y < y) != (b.y < y);
+        if (crosses) xs.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
+    }
+    std::sort(xs.begin(), xs.end());
+    std::vector<Interval> cuts;
+    for (std::size_t i = 0; i + 1 < xs.size(); i += 2) cuts.push_back({xs[i], xs[i + 1]});
+    return cuts;
+}
+
+// Convex shapes inside the outline between heights y0 and y1, which it spans.
+// Any shape inside a piece may stand for it: two pieces apart keep every part
+// of one apart from every part of the other, so a length too short for the
+// parts is too short for the pieces.
+std::vector<std::vector<Point>> partsBetween(const Outline& outline, double y0, double y1) {
+    struct Sample {
+        double y = 0;
+        Interval cut;
+    };
+    std::vector<Sample> samples;
+    bool single = true;
+    const auto sample = [&](double y, bool above) {
+        const std::vector<Interval> cuts = cutsAt(outline, y, above);
+        single &= cuts.size() == 1;
+        if (cuts.size() == 1) samples.push_back({y, cuts[0]});
+    };
+    sample(y0, true);
+    sample(y1, false);
+    for (const Point& p : outline) {
+        if (p.y <= y0 || p.y >= y1) continue;
+        sample(p.y, true);
+        sample(p.y, false);
+    }
+    std::vector<std::vector<Point>> parts;
+    // The cuts just above y0 less every stretch an edge sweeps between the two
+    // heights: each line along the strip through what is left stays inside.
+    std::vector<Interval> free = cutsAt(outline, y0, true);
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Point a = outline[i], b = outline[(i + 1) % outline.size()];
+        if (std::max(a.y, b.y) <= y0 || std::min(a.y, b.y) >= y1) continue;
+        // The stretch across that the edge sweeps within the band.
+        const auto at = [&](double y) {
+            y = std::clamp(y, std::min(a.y, b.y), std::max(a.y, b.y));
+            return a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x);
+        };
+        const double from = a.y == b.y ? std::min(a.x, b.x) : std::min(at(y0), at(y1));
+        const double to = a.y == b.y ? std::max(a.x, b.x) : std::max(at(y0), at(y1));
+        std::vector<Interval> left;
+        for (const Interval& piece : free) {
+            if (piece.to <= from || piece.from >= to) {
+                left.push_back(piece);
+                continue;
+            }
+            if (piece.from < from) left.push_back({piece.from, from});
+            if (piece.to > to) left.push_back({to, piece.to});
+        }
+        free = std::move(left);
+    }
+    std::vector<Point> best;
+    for (const Interval& piece : free) {
+        if (piece.to - piece.from < 1e-6) continue;
+        std::vector<Point> rectangle{
+            {piece.from, y0}, {piece.to, y0}, {piece.to, y1}, {piece.from, y1}};
+        if (single) {
+            if (areaOf(rectangle) > areaOf(best)) best = rectangle;
+        } else {
+            parts.push_back(rectangle);
+        }
+    }
+    if (single && !samples.empty()) {
+        // One cut at every height: a trapezoid whose sides are lines between the
+        // cuts' ends, moved inwards until every corner's height has it inside.
+        const Interval bottom = samples[0].cut, top = samples[1].cut;
+        const auto onLine = [&](double atBottom, double atTop, double y) {
+            return atBottom + (atTop - atBottom) * (y - y0) / (y1 - y0);
+        };
+        double left = 0, right = 0;
+        for (const Sample& s : samples) {
+            left = std::max(left, s.cut.from - onLine(bottom.from, top.from, s.y));
+            right = std::max(right, onLine(bottom.to, top.to, s.y) - s.cut.to);
+        }
+        const double l0 = bottom.from + left, l1 = top.from + left;
+        const double r0 = bottom.to - right, r1 = top.to - right;
+        if (r0 >= l0 && r1 >= l1) {
+            std::vector<Point> trapezoid = hull({{l0, y0}, {r0, y0}, {r1, y1}, {l1, y1}});
+            if (areaOf(trapezoid) > areaOf(best)) best = std::move(trapezoid);
+        }
+    }
+    if (areaOf(best) > 0) parts.push_back(std::move(best));
+    return parts;
+}
+
+bool insideConvex(const std::vector<Point>& outer, Point p) {
+    for (std::size_t i = 0; i < outer.size(); ++i)
+        if (cross(outer[i], outer[(i + 1) % outer.size()], p) < -1e-9) return false;
+    return true;
+}
+
+// Parts of a piece lying with its lowest, leftmost bounds at 0: the bands
+// between its corners' heights (or even bands where it has many), and every
+// run of them halved down from the whole, so that large parts keep what bands
+// alone lose; parts inside another are left out.
+std::vector<std::vector<Point>> partsOf(const Outline& outline, double height) {
+    std::vector<double> heights;
+    for (const Point& p : outline) heights.push_back(p.y);
+    std::sort(heights.begin(), heights.end());
+    heights.erase(std::unique(heights.begin(), heights.end(),
+                              [](double a, double b) { return std::abs(a - b) < 1e-9; }),
+                  heights.end());
+    if (heights.size() > mostBands + 1) {
+        heights.clear();
+        for (std::size_t k = 0; k <= mostBands; ++k)
+            heights.push_back(height * double(k) / double(mostBands));
+    }
+    std::vector<std::vector<Point>> parts;
+    const auto halve = [&](auto&& self, std::size_t from, std::size_t to) -> void {
+        for (auto& part : partsBetween(outline, heights[from], heights[to]))
+            parts.push_back(std::move(part));
+        if (to - from < 2) return;
+        const std::size_t middle = (from + to) / 2;
+        self(self, from, middle);
+        self(self, middle, to);
+    };
+    halve(halve, 0, heights.size() - 1);
+    std::vector<std::vector<Point>> kept;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        bool within = false;
+        for (std::size_t j = 0; j < parts.size() && !within; ++j) {
+            if (j == i || (j > i && areaOf(parts[j]) == areaOf(parts[i]))) continue;
+            within = std::all_of(parts[i].begin(), parts[i].end(),
+                                 [&](Point p) { return insideConvex(parts[j], p); });
+        }
+        if (!within) kept.push_back(parts[i]);
+    }
+    return kept;
+}
+
+Outline normalised(Outline outline) {
+    double left = outline[0].x, bottom = outline[0].y;
+    for (const Point& p : outline) {
+        left = std::min(left, p.x);
+        bottom = std::min(bottom, p.y);
+    }
+    for (Point& p : outline) p = {p.x - left, p.y - bottom};
+    return outline;
+}
+
+// The outline turned by a half turn within its bounds.
+Outline turned(Outline outline, double w, double h) {
+    for (Point& p : outline) p = {w - p.x, h - p.y};
+    return outline;
+}
+
+// Whether two outlines lying at the same place cover the same area, to within
+// a sliver far thinner than the margin.
+bool sameShape(const Outline& a, const Outline& b) {
+    const auto path = [](const Outline& outline) {
+        Path p;
+        for (const Point& point : outline) p.push_back({toUnits(point.x), toUnits(point.y)});
+        return p;
+    };
+    ClipperLib::Clipper clipper;
+    clipper.AddPath(path(a), ClipperLib::ptSubject, true);
+    clipper.AddPath(path(b), ClipperLib::ptClip, true);
+    Paths difference;
+    clipper.Execute(ClipperLib::ctXor, difference, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    double area = 0;
+    for (const Path& p : difference) area += std::abs(ClipperLib::Area(p));
+    return area / (unitsPerCm * unitsPerCm) < 1e-4;
+}
+
+}  // namespace
+
+PlacedSearch::PlacedSearch(const std::vector<Outline>& outlines, double width, bool endOverEnd,
+                           long work)
+    : width_(width + 2 * slack), turns_(endOverEnd ? 2 : 1), work_(work) {
+    struct Laid {
+        Outline outline;
+        Piece piece;
+    };
+    std::vector<Laid> laid;
+    for (const Outline& original : outlines) {
+        Laid one{normalised(original), {}};
+        for (const Point& p : one.outline) {
+            one.piece.size[0] = std::max(one.piece.size[0], p.x);
+            one.piece.size[1] = std::max(one.piece.size[1], p.y);
+        }
+        one.piece.area = std::abs(signedArea(one.outline));
+        Outline mirrored = one.outline;
+        for (Point& p : mirrored) p.x = one.piece.size[0] - p.x;
+        one.piece.symmetric = sameShape(one.outline, mirrored);
+        laid.push_back(std::move(one));
+    }
+    std::stable_sort(laid.begin(), laid.end(),
+                     [](const Laid& a, const Laid& b) { return a.piece.area > b.piece.area; });
+    // Copies of one shape next to each other, each turned as the first of them.
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        for (std::size_t j = i + 1; j < laid.size(); ++j) {
+            const Piece& a = laid[i].piece;
+            if (std::abs(laid[j].piece.size[0] - a.size[0]) > 1e-6 ||
+                std::abs(laid[j].piece.size[1] - a.size[1]) > 1e-6)
+                continue;
+            const Outline other = laid[j].outline;
+            if (!sameShape(laid[i].outline, other)) {
+                const Outline back = turned(other, a.size[0], a.size[1]);
+                if (turns_ < 2 || !sameShape(laid[i].outline, back)) continue;
+                laid[j].outline = back;
+            }
+            std::rotate(laid.begin() + long(i) + 1, laid.begin() + long(j),
+                        laid.begin() + long(j) + 1);
+            laid[++i].piece.likePrevious = true;
+        }
+    }
+    if (laid.size() > mostPieces) laid.resize(mostPieces);
+    for (Laid& one : laid) {
+        Piece& piece = one.piece;
+        for (auto& corners : partsOf(one.outline, piece.size[1])) {
+            for (int turn = 0; turn < turns_; ++turn) {
+                Convex part;
+                part.corners = corners;
+                if (turn == 1)
+                    for (Point& p : part.corners) p = {piece.size[0] - p.x, piece.size[1] - p.y};
+                piece.parts[std::size_t(turn)].push_back(std::move(part));
+            }
+        }
+        pieces_.push_back(std::move(piece));
+    }
+    // Piece j overlaps piece i where j's offset from i lies inside some part of
+    // i less some part of j.
+    const std::size_t n = pieces_.size();
+    apart_.resize(n * n * 4);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < n; ++j) {
+            if (i == j) continue;
+            for (int u = 0; u < turns_; ++u) {
+                for (int t = 0; t < turns_; ++t) {
+                    std::vector<Convex>& offsets =
+                        apart_[((i * n + j) * 2 + std::size_t(u)) * 2 + std::size_t(t)];
+                    for (const Convex& p : pieces_[i].parts[std::size_t(u)]) {
+                        for (const Convex& q : pieces_[j].parts[std::size_t(t)]) {
+                            std::vector<Point> sums;
+                            for (const Point& a : p.corners)
+                                for (const Point& b : q.corners)
+                                    sums.push_back({a.x - b.x, a.y - b.y});
+                            Convex c;
+                            c.corners = hull(std::move(sums));
+                            if (c.corners.size() < 3) continue;
+                            c.lo = {c.corners[0].x, c.corners[0].y};
+                            c.hi = c.lo;
+                            for (const Point& corner : c.corners) {
+                                c.lo = {std::min(c.lo[0], corner.x), std::min(c.lo[1], corner.y)};
+                                c.hi = {std::max(c.hi[0], corner.x), std::max(c.hi[1], corner.y)};
+                            }
+                            offsets.push_back(std::move(c));
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+const std::vector<PlacedSearch::Convex>& PlacedSearch::apart(std::size_t i, int turnI,
+                                                             std::size_t j, int turnJ) const {
+    const std::size_t n = pieces_.size();
+    return apart_[((i * n + j) * 2 + std::size_t(turnI)) * 2 + std::size_t(turnJ)];
+}
+
+void PlacedSearch::raise(double& proven, std::size_t& taken) {
+    for (std::size_t count = 2; count <= pieces_.size(); ++count) {
+        // Ever longer lengths shown impossible, until one is not; then halved
+        // down to the step between the two.
+        double possible = 0;
+        for (double ahead = step;; ahead *= 2) {
+            const Outcome outcome = attempt(count, proven + ahead);
+            if (outcome == Outcome::outOfWork) return;
+            if (outcome == Outcome::possible) {
+                possible = proven + ahead;
+                break;
+            }
+            proven += ahead;
+        }
+        while (possible - proven > step * 1.5) {
+            const double middle = proven + step * std::floor((possible - proven) / (2 * step));
+            const Outcome outcome = attempt(count, middle);
+            if (outcome == Outcome::outOfWork) return;
+            (outcome == Outcome::refuted ? proven : possible) = middle;
+        }
+        taken = count;
+    }
+}
+
+PlacedSearch::Outcome PlacedSearch::attempt(std::size_t count, double length) {
+    std::vector<int> turns{0};
+    return attemptTurns(count, length, turns);
+}
+
+// Every way the pieces can be turned, copies of one shape in order of turn:
+// relabelling copies changes nothing. The first piece lies unturned, as a whole
+// layout turned end over end is one too.
+PlacedSearch::Outcome PlacedSearch::attemptTurns(std::size_t count, double length,
+                                                 std::vector<int>& turns) {
+    if (turns.size() < count) {
+        const std::size_t next = turns.size();
+        const int from = pieces_[next].likePrevious ? turns.back() : 0;
+        for (int turn = from; turn < turns_; ++turn) {
+            turns.push_back(turn);
+            const Outcome outcome = attemptTurns(count, length, turns);
+            turns.pop_back();
+            if (outcome != Outcome::refuted) return outcome;
+        }
+        return Outcome::refuted;
+    }
+    pairs_.clear();
+    ordered_.clear();
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = 0; j < count; ++j)
+            if (i != j) pairs_.push_back({i, j, &apart(i, turns[i], j, turns[j])});
+    // Copies of one shape lying the same way are taken in order along the strip.
+    for (std::size_t j = 1; j < count; ++j)
+        if (pieces_[j].likePrevious && turns[j] == turns[j - 1]) ordered_.push_back({j - 1, j});
+    std::vector<Box> boxes(count);
+    bool symmetric = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        boxes[i].hi = {width_ - pieces_[i].size[0], length - pieces_[i].size[1]};
+        if (boxes[i].hi[1] < 0) return Outcome::refuted;
+        symmetric &= pieces_[i].symmetric;
+    }
+    // Pieces each its own mirror image: a layout mirrored across the strip is
+    // one too, so the first piece lies in the left half. Mirroring keeps every
+    // piece's turn and height, so it keeps the order of copies as well.
+    if (symmetric) boxes[0].hi[0] /= 2;
+    return refute(boxes);
+}
+
+PlacedSearch::Outcome PlacedSearch::refute(std::vector<Box>& boxes) {
+    if (!propagate(boxes)) return Outcome::refuted;
+    if (work_ < 0) return Outcome::outOfWork;
+    if (seemApart(boxes)) return Outcome::possible;
+    std::size_t widest = 0;
+    int axis = 0;
+    double extent = -1;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (int a = 0; a < 2; ++a) {
+            const double e = boxes[i].hi[std::size_t(a)] - boxes[i].lo[std::size_t(a)];
+            if (e > extent) extent = e, widest = i, axis = a;
+        }
+    }
+    if (extent < smallest) return Outcome::possible;
+    const double middle =
+        (boxes[widest].lo[std::size_t(axis)] + boxes[widest].hi[std::size_t(axis)]) / 2;
+    std::vector<Box> half = boxes;
+    half[widest].hi[std::size_t(axis)] = middle;
+    if (const Outcome outcome = refute(half); outcome != Outcome::refuted) return outcome;
+    half = boxes;
+    half[widest].lo[std::size_t(axis)] = middle;
+    return refute(half);
+}
+
+// Narrows each box to the places of it some place of every other box leaves
+// apart: a place of piece j goes when, wherever piece i lies in its box, j's
+// offset from i lies inside one of their overlapping offsets. Whole slabs of a
+// box go, so a box only ever loses places no layout uses. False when a box is
+// left empty.
+bool PlacedSearch::propagate(std::vector<Box>& boxes) {
+    for (int pass = 0; pass < 20; ++pass) {
+        bool changed = false;
+        for (const Pair& pair : pairs_) {
+            Box& j = boxes[pair.j];
+            const Box& i = boxes[pair.i];
+            for (const Convex& c : *pair.apart) {
+                --work_;
+                for (std::size_t a = 0; a < 2; ++a) {
+                    const std::size_t b = 1 - a;
+                    // The offsets of a slab of j's box across axis a from all of i's box.
+                    const double lowB = j.lo[b] - i.hi[b], highB = j.hi[b] - i.lo[b];
+                    if (lowB <= c.lo[b] + margin || highB >= c.hi[b] - margin) continue;
+                    if (j.hi[a] - i.lo[a] <= c.lo[a] || j.lo[a] - i.hi[a] >= c.hi[a]) continue;
+                    double u1 = 0, v1 = 0, u2 = 0, v2 = 0;
+                    if (!chord(c, int(a), lowB, u1, v1) || !chord(c, int(a), highB, u2, v2))
+                        continue;
+                    const double from = std::max(u1, u2) + margin + i.hi[a];
+                    const double to = std::min(v1, v2) - margin + i.lo[a];
+                    if (from >= to) continue;
+                    if (from < j.lo[a]) {
+                        if (to > j.hi[a]) return false;
+                        if (to > j.lo[a]) {
+                            changed |= to - j.lo[a] > 1e-4;
+                            j.lo[a] = to;
+                        }
+                    } else if (from < j.hi[a] && to > j.hi[a]) {
+                        changed |= j.hi[a] - from > 1e-4;
+                        j.hi[a] = from;
+                    }
+                }
+            }
+            if (work_ < 0) return true;
+        }
+        for (const auto& [first, second] : ordered_) {
+            Box& a = boxes[first];
+            Box& b = boxes[second];
+            if (b.lo[1] < a.lo[1]) {
+                changed |= a.lo[1] - b.lo[1] > 1e-4;
+                b.lo[1] = a.lo[1];
+            }
+            if (a.hi[1] > b.hi[1]) {
+                changed |= a.hi[1] - b.hi[1] > 1e-4;
+                a.hi[1] = b.hi[1];
+            }
+            if (b.lo[1] > b.hi[1] || a.lo[1] > a.hi[1]) return false;
+        }
+        if (!changed) break;
+    }
+    return true;
+}
+
+// Whether the pieces' parts lie apart with each piece at its box's lower
+// corner, or at its middle: then no length is shown impossible here.
+bool PlacedSearch::seemApart(const std::vector<Box>& boxes) {
+    for (const bool middle : {false, true}) {
+        const auto at = [&](std::size_t i) {
+            const Box& box = boxes[i];
+            return middle ? Point{(box.lo[0] + box.hi[0]) / 2, (box.lo[1] + box.hi[1]) / 2}
+                          : Point{box.lo[0], box.lo[1]};
+        };
+        bool apart = true;
+        for (const Pair& pair : pairs_) {
+            if (pair.i > pair.j) continue;
+            const Point pi = at(pair.i), pj = at(pair.j);
+            const Point offset{pj.x - pi.x, pj.y - pi.y};
+            for (const Convex& c : *pair.apart) {
+                --work_;
+                double from = 0, to = 0;
+                if (chord(c, 0, offset.y, from, to) && offset.x > from + margin &&
+                    offset.x < to - margin) {
+                    apart = false;
+                    break;
+                }
+            }
+            if (!apart) break;
+        }
+        if (apart) return true;
+    }
+    return false;
+}
+
+}  // namespace tavelin::nesting::detail
