@@ -371,156 +371,210 @@ void PlacedSearch::raise(double& proven, std::size_t& taken) {
     }
 }
 
+// Copies of one shape are taken in order of turn and, lying the same way, of
+// place along the strip: relabelling copies changes no layout. The first piece
+// lies unturned, as a whole layout turned end over end is one too.
 PlacedSearch::Outcome PlacedSearch::attempt(std::size_t count, double length) {
-    std::vector<int> turns{0};
-    return attemptTurns(count, length, turns);
-}
-
-// Every way the pieces can be turned, copies of one shape in order of turn:
-// relabelling copies changes nothing. The first piece lies unturned, as a whole
-// layout turned end over end is one too.
-PlacedSearch::Outcome PlacedSearch::attemptTurns(std::size_t count, double length,
-                                                 std::vector<int>& turns) {
-    if (turns.size() < count) {
-        const std::size_t next = turns.size();
-        const int from = pieces_[next].likePrevious ? turns.back() : 0;
-        for (int turn = from; turn < turns_; ++turn) {
-            turns.push_back(turn);
-            const Outcome outcome = attemptTurns(count, length, turns);
-            turns.pop_back();
-            if (outcome != Outcome::refuted) return outcome;
-        }
-        return Outcome::refuted;
-    }
-    pairs_.clear();
-    ordered_.clear();
-    for (std::size_t i = 0; i < count; ++i)
-        for (std::size_t j = 0; j < count; ++j)
-            if (i != j) pairs_.push_back({i, j, &apart(i, turns[i], j, turns[j])});
-    // Copies of one shape lying the same way are taken in order along the strip.
-    for (std::size_t j = 1; j < count; ++j)
-        if (pieces_[j].likePrevious && turns[j] == turns[j - 1]) ordered_.push_back({j - 1, j});
-    std::vector<Box> boxes(count);
+    std::vector<Place> places(count);
     bool symmetric = true;
     for (std::size_t i = 0; i < count; ++i) {
-        boxes[i].hi = {width_ - pieces_[i].size[0], length - pieces_[i].size[1]};
-        if (boxes[i].hi[1] < 0) return Outcome::refuted;
+        for (int turn = 0; turn < (i == 0 ? 1 : turns_); ++turn) {
+            Box& box = places[i].box[std::size_t(turn)];
+            box.hi = {width_ - pieces_[i].size[0], length - pieces_[i].size[1]};
+            places[i].live[std::size_t(turn)] = box.hi[1] >= 0;
+        }
+        if (!places[i].live[0] && !places[i].live[1]) return Outcome::refuted;
         symmetric &= pieces_[i].symmetric;
     }
     // Pieces each its own mirror image: a layout mirrored across the strip is
     // one too, so the first piece lies in the left half. Mirroring keeps every
     // piece's turn and height, so it keeps the order of copies as well.
-    if (symmetric) boxes[0].hi[0] /= 2;
-    return refute(boxes);
+    if (symmetric) places[0].box[0].hi[0] /= 2;
+    return refute(places);
 }
 
-PlacedSearch::Outcome PlacedSearch::refute(std::vector<Box>& boxes) {
-    if (!propagate(boxes)) return Outcome::refuted;
+PlacedSearch::Outcome PlacedSearch::refute(std::vector<Place>& places) {
+    if (!propagate(places)) return Outcome::refuted;
     if (work_ < 0) return Outcome::outOfWork;
-    if (seemApart(boxes)) return Outcome::possible;
+    if (seemApart(places)) return Outcome::possible;
+    // Halves where the piece may lie in any turn, across the widest such span.
     std::size_t widest = 0;
-    int axis = 0;
-    double extent = -1;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        for (int a = 0; a < 2; ++a) {
-            const double e = boxes[i].hi[std::size_t(a)] - boxes[i].lo[std::size_t(a)];
-            if (e > extent) extent = e, widest = i, axis = a;
+    std::size_t axis = 0;
+    double extent = -1, middle = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        for (std::size_t a = 0; a < 2; ++a) {
+            double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+            for (std::size_t t = 0; t < 2; ++t) {
+                if (!places[i].live[t]) continue;
+                lo = std::min(lo, places[i].box[t].lo[a]);
+                hi = std::max(hi, places[i].box[t].hi[a]);
+            }
+            if (hi - lo > extent) extent = hi - lo, widest = i, axis = a, middle = (lo + hi) / 2;
         }
     }
-    if (extent < smallest) return Outcome::possible;
-    const double middle =
-        (boxes[widest].lo[std::size_t(axis)] + boxes[widest].hi[std::size_t(axis)]) / 2;
-    std::vector<Box> half = boxes;
-    half[widest].hi[std::size_t(axis)] = middle;
-    if (const Outcome outcome = refute(half); outcome != Outcome::refuted) return outcome;
-    half = boxes;
-    half[widest].lo[std::size_t(axis)] = middle;
-    return refute(half);
+    std::vector<Place> half;
+    if (extent < smallest) {
+        // Every place known closely: what is left open is a piece's turn.
+        const auto open = std::find_if(places.begin(), places.end(), [](const Place& place) {
+            return place.live[0] && place.live[1];
+        });
+        if (open == places.end()) return Outcome::possible;
+        for (std::size_t t = 0; t < 2; ++t) {
+            half = places;
+            half[std::size_t(open - places.begin())].live[1 - t] = false;
+            if (const Outcome outcome = refute(half); outcome != Outcome::refuted) return outcome;
+        }
+        return Outcome::refuted;
+    }
+    for (const bool lower : {true, false}) {
+        half = places;
+        Place& place = half[widest];
+        for (std::size_t t = 0; t < 2; ++t) {
+            Box& box = place.box[t];
+            (lower ? box.hi[axis] : box.lo[axis]) = middle;
+            place.live[t] = place.live[t] && box.lo[axis] <= box.hi[axis];
+        }
+        if (place.live[0] || place.live[1])
+            if (const Outcome outcome = refute(half); outcome != Outcome::refuted) return outcome;
+    }
+    return Outcome::refuted;
 }
 
-// Narrows each box to the places of it some place of every other box leaves
-// apart: a place of piece j goes when, wherever piece i lies in its box, j's
-// offset from i lies inside one of their overlapping offsets. Whole slabs of a
-// box go, so a box only ever loses places no layout uses. False when a box is
-// left empty.
-bool PlacedSearch::propagate(std::vector<Box>& boxes) {
-    for (int pass = 0; pass < 20; ++pass) {
-        bool changed = false;
-        for (const Pair& pair : pairs_) {
-            Box& j = boxes[pair.j];
-            const Box& i = boxes[pair.i];
-            for (const Convex& c : *pair.apart) {
-                --work_;
-                for (std::size_t a = 0; a < 2; ++a) {
-                    const std::size_t b = 1 - a;
-                    // The offsets of a slab of j's box across axis a from all of i's box.
-                    const double lowB = j.lo[b] - i.hi[b], highB = j.hi[b] - i.lo[b];
-                    if (lowB <= c.lo[b] + margin || highB >= c.hi[b] - margin) continue;
-                    if (j.hi[a] - i.lo[a] <= c.lo[a] || j.lo[a] - i.hi[a] >= c.hi[a]) continue;
-                    double u1 = 0, v1 = 0, u2 = 0, v2 = 0;
-                    if (!chord(c, int(a), lowB, u1, v1) || !chord(c, int(a), highB, u2, v2))
-                        continue;
-                    const double from = std::max(u1, u2) + margin + i.hi[a];
-                    const double to = std::min(v1, v2) - margin + i.lo[a];
-                    if (from >= to) continue;
-                    if (from < j.lo[a]) {
-                        if (to > j.hi[a]) return false;
-                        if (to > j.lo[a]) {
-                            changed |= to - j.lo[a] > 1e-4;
-                            j.lo[a] = to;
-                        }
-                    } else if (from < j.hi[a] && to > j.hi[a]) {
-                        changed |= j.hi[a] - from > 1e-4;
-                        j.hi[a] = from;
-                    }
-                }
+// Narrows `box` to the places some place of `other` leaves apart: a place
+// goes when, wherever the other piece lies in its box, the offset between
+// them lies inside one of `apart`. Whole slabs of the box go, so it only ever
+// loses places no layout uses. False when the box is left empty.
+bool PlacedSearch::keepApart(Box& box, const Box& other, const std::vector<Convex>& apart) {
+    --work_;
+    for (const Convex& c : apart) {
+        --work_;
+        for (std::size_t a = 0; a < 2; ++a) {
+            const std::size_t b = 1 - a;
+            // The offsets of a slab of the box across axis a from all of the other box.
+            const double lowB = box.lo[b] - other.hi[b], highB = box.hi[b] - other.lo[b];
+            if (lowB <= c.lo[b] + margin || highB >= c.hi[b] - margin) continue;
+            if (box.hi[a] - other.lo[a] <= c.lo[a] || box.lo[a] - other.hi[a] >= c.hi[a]) continue;
+            double u1 = 0, v1 = 0, u2 = 0, v2 = 0;
+            if (!chord(c, int(a), lowB, u1, v1) || !chord(c, int(a), highB, u2, v2)) continue;
+            const double from = std::max(u1, u2) + margin + other.hi[a];
+            const double to = std::min(v1, v2) - margin + other.lo[a];
+            if (from >= to) continue;
+            if (from < box.lo[a]) {
+                if (to > box.hi[a]) return false;
+                box.lo[a] = std::max(box.lo[a], to);
+            } else if (from < box.hi[a] && to > box.hi[a]) {
+                box.hi[a] = from;
             }
-            if (work_ < 0) return true;
         }
-        for (const auto& [first, second] : ordered_) {
-            Box& a = boxes[first];
-            Box& b = boxes[second];
-            if (b.lo[1] < a.lo[1]) {
-                changed |= a.lo[1] - b.lo[1] > 1e-4;
-                b.lo[1] = a.lo[1];
-            }
-            if (a.hi[1] > b.hi[1]) {
-                changed |= a.hi[1] - b.hi[1] > 1e-4;
-                a.hi[1] = b.hi[1];
-            }
-            if (b.lo[1] > b.hi[1] || a.lo[1] > a.hi[1]) return false;
-        }
-        if (!changed) break;
     }
     return true;
 }
 
-// Whether the pieces' parts lie apart with each piece at its box's lower
-// corner, or at its middle: then no length is shown impossible here.
-bool PlacedSearch::seemApart(const std::vector<Box>& boxes) {
+// Copies of one shape in order: the second turned only if the first is, and
+// lying the same way, not before it along the strip.
+bool PlacedSearch::keepInOrder(Place& first, Place& second) {
+    if (!first.live[0]) second.live[0] = false;
+    if (!second.live[1]) first.live[1] = false;
+    const auto notBelow = [](Box& later, const Box& earlier) {
+        later.lo[1] = std::max(later.lo[1], earlier.lo[1]);
+    };
+    const auto notAbove = [](Box& earlier, const Box& later) {
+        earlier.hi[1] = std::min(earlier.hi[1], later.hi[1]);
+    };
+    // The second unturned has the first unturned; the first turned, the second.
+    if (first.live[0] && second.live[0]) notBelow(second.box[0], first.box[0]);
+    if (first.live[1] && second.live[1]) notAbove(first.box[1], second.box[1]);
+    if (!first.live[0] && first.live[1] && second.live[1]) notBelow(second.box[1], first.box[1]);
+    if (!second.live[1] && second.live[0] && first.live[0]) notAbove(first.box[0], second.box[0]);
+    for (Place* place : {&first, &second})
+        for (std::size_t t = 0; t < 2; ++t)
+            place->live[t] = place->live[t] && place->box[t].lo[1] <= place->box[t].hi[1];
+    return (first.live[0] || first.live[1]) && (second.live[0] || second.live[1]);
+}
+
+// Narrows every piece's places in each turn to those left apart from some
+// place of every other piece in one of its turns, until little changes.
+bool PlacedSearch::propagate(std::vector<Place>& places) {
+    const auto size = [](const Place& place) {
+        double sum = 0;
+        for (std::size_t t = 0; t < 2; ++t)
+            if (place.live[t])
+                sum += place.box[t].hi[0] - place.box[t].lo[0] + place.box[t].hi[1] -
+                       place.box[t].lo[1] + 1;
+        return sum;
+    };
+    for (int pass = 0; pass < 20; ++pass) {
+        double before = 0, after = 0;
+        for (const Place& place : places) before += size(place);
+        for (std::size_t j = 0; j < places.size(); ++j) {
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                if (i == j) continue;
+                Place& place = places[j];
+                for (std::size_t t = 0; t < 2; ++t) {
+                    if (!place.live[t]) continue;
+                    // Kept: what some turn of the other piece leaves.
+                    Box kept;
+                    bool any = false;
+                    for (std::size_t u = 0; u < 2; ++u) {
+                        if (!places[i].live[u]) continue;
+                        Box box = place.box[t];
+                        if (!keepApart(box, places[i].box[u], apart(i, int(u), j, int(t))))
+                            continue;
+                        if (!any) {
+                            kept = box;
+                        } else {
+                            for (std::size_t a = 0; a < 2; ++a) {
+                                kept.lo[a] = std::min(kept.lo[a], box.lo[a]);
+                                kept.hi[a] = std::max(kept.hi[a], box.hi[a]);
+                            }
+                        }
+                        any = true;
+                    }
+                    place.live[t] = any;
+                    if (any) place.box[t] = kept;
+                }
+                if (!place.live[0] && !place.live[1]) return false;
+                if (work_ < 0) return true;
+            }
+            if (j > 0 && pieces_[j].likePrevious && !keepInOrder(places[j - 1], places[j]))
+                return false;
+        }
+        for (const Place& place : places) after += size(place);
+        if (before - after < 1e-3) break;
+    }
+    return true;
+}
+
+// Whether the pieces' parts lie apart with each piece in its first turn left
+// at its box's lower corner, or at its middle: then no length is shown
+// impossible here.
+bool PlacedSearch::seemApart(const std::vector<Place>& places) {
+    std::vector<std::size_t> turn(places.size());
+    for (std::size_t i = 0; i < places.size(); ++i) turn[i] = places[i].live[0] ? 0 : 1;
     for (const bool middle : {false, true}) {
         const auto at = [&](std::size_t i) {
-            const Box& box = boxes[i];
+            const Box& box = places[i].box[turn[i]];
             return middle ? Point{(box.lo[0] + box.hi[0]) / 2, (box.lo[1] + box.hi[1]) / 2}
                           : Point{box.lo[0], box.lo[1]};
         };
-        bool apart = true;
-        for (const Pair& pair : pairs_) {
-            if (pair.i > pair.j) continue;
-            const Point pi = at(pair.i), pj = at(pair.j);
-            const Point offset{pj.x - pi.x, pj.y - pi.y};
-            for (const Convex& c : *pair.apart) {
+        bool clear = true;
+        for (std::size_t i = 0; i < places.size() && clear; ++i) {
+            for (std::size_t j = i + 1; j < places.size() && clear; ++j) {
+                const Point pi = at(i), pj = at(j);
+                const Point offset{pj.x - pi.x, pj.y - pi.y};
                 --work_;
-                double from = 0, to = 0;
-                if (chord(c, 0, offset.y, from, to) && offset.x > from + margin &&
-                    offset.x < to - margin) {
-                    apart = false;
-                    break;
+                for (const Convex& c : apart(i, int(turn[i]), j, int(turn[j]))) {
+                    --work_;
+                    double from = 0, to = 0;
+                    if (chord(c, 0, offset.y, from, to) && offset.x > from + margin &&
+                        offset.x < to - margin) {
+                        clear = false;
+                        break;
+                    }
                 }
             }
-            if (!apart) break;
         }
-        if (apart) return true;
+        if (clear) return true;
     }
     return false;
 }

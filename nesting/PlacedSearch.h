@@ -18,7 +18,7 @@ class PlacedSearch {
 public:
     // Outlines as they lie on a strip `width` wide, their grain along y;
     // `endOverEnd`: each may also lie turned by a half turn. The search stops
-    // after `work` steps (a part of one piece compared with one of another).
+    // after `work` steps (two pieces' places, or a part of each, compared).
     PlacedSearch(const std::vector<Outline>& outlines, double width, bool endOverEnd, long work);
 
     // Raises `proven` to the longest length shown impossible for ever more of
@@ -44,18 +44,19 @@ private:
         bool symmetric = false;     // its mirror image is itself
         bool likePrevious = false;  // the same shape, in both turns, as the piece before
     };
-    // Piece j may not lie at an offset from piece i inside any of `apart`.
-    struct Pair {
-        std::size_t i = 0, j = 0;
-        const std::vector<Convex>* apart = nullptr;
+    // Where a piece may lie in each turn; a turn it cannot lie in is not live.
+    struct Place {
+        std::array<Box, 2> box;
+        std::array<bool, 2> live{};
     };
     enum class Outcome { refuted, possible, outOfWork };
 
     Outcome attempt(std::size_t count, double length);
-    Outcome attemptTurns(std::size_t count, double length, std::vector<int>& turns);
-    Outcome refute(std::vector<Box>& boxes);
-    bool propagate(std::vector<Box>& boxes);
-    bool seemApart(const std::vector<Box>& boxes);
+    Outcome refute(std::vector<Place>& places);
+    bool propagate(std::vector<Place>& places);
+    bool keepApart(Box& box, const Box& other, const std::vector<Convex>& apart);
+    bool keepInOrder(Place& first, Place& second);
+    bool seemApart(const std::vector<Place>& places);
     const std::vector<Convex>& apart(std::size_t i, int turnI, std::size_t j, int turnJ) const;
 
     std::vector<Piece> pieces_;
@@ -64,8 +65,6 @@ private:
     double width_ = 0;
     int turns_ = 1;
     long work_ = 0;
-    std::vector<Pair> pairs_;
-    std::vector<std::pair<std::size_t, std::size_t>> ordered_;
 };
 
 }  // namespace tavelin::nesting::detail
