@@ -17,7 +17,7 @@ constexpr double slack = 1e-3;
 
 // A step of the search placing pieces in both directions compares two convex
 // parts, far more than a band: its share of the work.
-constexpr long placedWorkShare = 6;
+constexpr long placedWorkShare = 4;
 
 // How much of a piece lies across the strip just above height y (`above`) or
 // just below it: the lengths of its outline's cuts by that line, added up. At

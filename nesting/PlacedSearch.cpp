@@ -171,6 +171,30 @@ std::vector<std::vector<Point>> partsBetween(const Outline& outline, double y0, 
     return parts;
 }
 
+// The bands along a piece's height the cuts are looked at in.
+constexpr double band = 0.5;
+
+// Per band of the outline's height from 0, the least the lines across it
+// within the band cut of it, added up: met at the band's ends or beside a
+// corner's height.
+std::vector<double> narrowestCuts(const Outline& outline, double height) {
+    const auto across = [&](double y, bool above) {
+        double sum = 0;
+        for (const Interval& cut : cutsAt(outline, y, above)) sum += cut.to - cut.from;
+        return sum;
+    };
+    std::vector<double> narrowest;
+    for (std::size_t k = 0; double(k) * band < height; ++k) {
+        const double from = double(k) * band, to = std::min(from + band, height);
+        double least = std::min(across(from, true), across(to, false));
+        for (const Point& p : outline)
+            if (p.y > from && p.y < to)
+                least = std::min({least, across(p.y, true), across(p.y, false)});
+        narrowest.push_back(least);
+    }
+    return narrowest;
+}
+
 bool insideConvex(const std::vector<Point>& outer, Point p) {
     for (std::size_t i = 0; i < outer.size(); ++i)
         if (cross(outer[i], outer[(i + 1) % outer.size()], p) < -1e-9) return false;
@@ -295,6 +319,13 @@ PlacedSearch::PlacedSearch(const std::vector<Outline>& outlines, double width, b
     if (laid.size() > mostPieces) laid.resize(mostPieces);
     for (Laid& one : laid) {
         Piece& piece = one.piece;
+        for (int turn = 0; turn < turns_; ++turn) {
+            Outline outline =
+                turn == 0 ? one.outline : turned(one.outline, piece.size[0], piece.size[1]);
+            piece.cuts[std::size_t(turn)][1] = narrowestCuts(outline, piece.size[1]);
+            for (Point& p : outline) p = {p.y, p.x};
+            piece.cuts[std::size_t(turn)][0] = narrowestCuts(outline, piece.size[0]);
+        }
         for (auto& corners : partsOf(one.outline, piece.size[1])) {
             for (int turn = 0; turn < turns_; ++turn) {
                 Convex part;
@@ -390,11 +421,12 @@ PlacedSearch::Outcome PlacedSearch::attempt(std::size_t count, double length) {
     // one too, so the first piece lies in the left half. Mirroring keeps every
     // piece's turn and height, so it keeps the order of copies as well.
     if (symmetric) places[0].box[0].hi[0] /= 2;
+    length_ = length;
     return refute(places);
 }
 
 PlacedSearch::Outcome PlacedSearch::refute(std::vector<Place>& places) {
-    if (!propagate(places)) return Outcome::refuted;
+    if (!propagate(places) || !cutsFit(places)) return Outcome::refuted;
     if (work_ < 0) return Outcome::outOfWork;
     if (seemApart(places)) return Outcome::possible;
     // Halves where the piece may lie in any turn, across the widest such span.
@@ -545,38 +577,88 @@ bool PlacedSearch::propagate(std::vector<Place>& places) {
     return true;
 }
 
-// Whether the pieces' parts lie apart with each piece in its first turn left
-// at its box's lower corner, or at its middle: then no length is shown
-// impossible here.
+// Whether the pieces' parts lie apart somewhere in their boxes, each piece in
+// turn at the first of its boxes' corners and middles clear of those before:
+// then no length is shown impossible here.
 bool PlacedSearch::seemApart(const std::vector<Place>& places) {
-    std::vector<std::size_t> turn(places.size());
-    for (std::size_t i = 0; i < places.size(); ++i) turn[i] = places[i].live[0] ? 0 : 1;
-    for (const bool middle : {false, true}) {
-        const auto at = [&](std::size_t i) {
-            const Box& box = places[i].box[turn[i]];
-            return middle ? Point{(box.lo[0] + box.hi[0]) / 2, (box.lo[1] + box.hi[1]) / 2}
-                          : Point{box.lo[0], box.lo[1]};
-        };
-        bool clear = true;
-        for (std::size_t i = 0; i < places.size() && clear; ++i) {
-            for (std::size_t j = i + 1; j < places.size() && clear; ++j) {
-                const Point pi = at(i), pj = at(j);
-                const Point offset{pj.x - pi.x, pj.y - pi.y};
-                --work_;
-                for (const Convex& c : apart(i, int(turn[i]), j, int(turn[j]))) {
+    std::vector<std::pair<std::size_t, Point>> laid;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        bool found = false;
+        for (std::size_t t = 0; t < 2 && !found; ++t) {
+            if (!places[i].live[t]) continue;
+            const Box& box = places[i].box[t];
+            const Point middle{(box.lo[0] + box.hi[0]) / 2, (box.lo[1] + box.hi[1]) / 2};
+            for (const Point at :
+                 {Point{box.lo[0], box.lo[1]}, Point{box.hi[0], box.lo[1]},
+                  Point{box.lo[0], box.hi[1]}, Point{box.hi[0], box.hi[1]}, middle}) {
+                found = std::all_of(laid.begin(), laid.end(), [&](const auto& before) {
+                    const auto& [turn, point] = before;
+                    const std::size_t j = &before - laid.data();
+                    const Point offset{at.x - point.x, at.y - point.y};
                     --work_;
-                    double from = 0, to = 0;
-                    if (chord(c, 0, offset.y, from, to) && offset.x > from + margin &&
-                        offset.x < to - margin) {
-                        clear = false;
-                        break;
+                    for (const Convex& c : apart(j, int(turn), i, int(t))) {
+                        --work_;
+                        double from = 0, to = 0;
+                        if (chord(c, 0, offset.y, from, to) && offset.x > from + margin &&
+                            offset.x < to - margin)
+                            return false;
                     }
+                    return true;
+                });
+                if (found) {
+                    laid.emplace_back(t, at);
+                    break;
                 }
             }
         }
-        if (clear) return true;
+        if (!found) return false;
     }
-    return false;
+    return true;
+}
+
+// Whether every line across the strip cuts the pieces it meets wherever they
+// lie in their boxes within the width, and every line along it within the
+// length: tried at the ends of the stretches each piece covers wherever it lies.
+bool PlacedSearch::cutsFit(const std::vector<Place>& places) {
+    for (const std::size_t axis : {1, 0}) {
+        const double room = (axis == 1 ? width_ : length_) + 1e-6;
+        std::vector<Interval> covered(places.size());
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+            for (std::size_t t = 0; t < 2; ++t) {
+                if (!places[i].live[t]) continue;
+                lo = std::min(lo, places[i].box[t].lo[axis]);
+                hi = std::max(hi, places[i].box[t].hi[axis]);
+            }
+            covered[i] = {hi, lo + pieces_[i].size[axis]};
+        }
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (covered[i].to - covered[i].from < 2e-6) continue;
+            for (const double at : {covered[i].from + 1e-6, covered[i].to - 1e-6}) {
+                double load = 0;
+                for (std::size_t j = 0; j < places.size(); ++j) {
+                    if (at < covered[j].from || at > covered[j].to) continue;
+                    double least = std::numeric_limits<double>::infinity();
+                    for (std::size_t t = 0; t < 2; ++t) {
+                        if (!places[j].live[t]) continue;
+                        const std::vector<double>& cuts = pieces_[j].cuts[t][axis];
+                        const Box& box = places[j].box[t];
+                        const auto bandAt = [&](double local) {
+                            return std::min(cuts.size() - 1,
+                                            std::size_t(std::max(0.0, local) / band));
+                        };
+                        const std::size_t last = bandAt(at - box.lo[axis]);
+                        for (std::size_t k = bandAt(at - box.hi[axis]); k <= last; ++k)
+                            least = std::min(least, cuts[k]);
+                        work_ -= long(last) + 1;
+                    }
+                    load += least;
+                }
+                if (load > room) return false;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace tavelin::nesting::detail

@@ -41,6 +41,9 @@ private:
         double area = 0;
         // Convex parts inside the piece, as it lies and turned by a half turn.
         std::array<std::vector<Convex>, 2> parts;
+        // Per turn and axis, in bands of the piece along that axis: the least
+        // the lines across the axis within the band cut of the piece, added up.
+        std::array<std::array<std::vector<double>, 2>, 2> cuts;
         bool symmetric = false;     // its mirror image is itself
         bool likePrevious = false;  // the same shape, in both turns, as the piece before
     };
@@ -57,12 +60,14 @@ private:
     bool keepApart(Box& box, const Box& other, const std::vector<Convex>& apart);
     bool keepInOrder(Place& first, Place& second);
     bool seemApart(const std::vector<Place>& places);
+    bool cutsFit(const std::vector<Place>& places);
     const std::vector<Convex>& apart(std::size_t i, int turnI, std::size_t j, int turnJ) const;
 
     std::vector<Piece> pieces_;
     // Per pair of pieces and turns, the offsets at which two parts overlap.
     std::vector<std::vector<Convex>> apart_;
     double width_ = 0;
+    double length_ = 0;  // the length tried
     int turns_ = 1;
     long work_ = 0;
 };
