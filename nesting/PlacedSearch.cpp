@@ -21,7 +21,7 @@ constexpr double step = 0.5;
 constexpr double smallest = 0.25;
 // The most pieces taken, and the most bands of a piece its parts are cut from.
 constexpr std::size_t mostPieces = 8;
-constexpr std::size_t mostBands = 8;
+constexpr std::size_t mostBands = 12;
 
 double along(Point p, int axis) { return axis == 0 ? p.x : p.y; }
 
@@ -432,7 +432,7 @@ PlacedSearch::Outcome PlacedSearch::refute(std::vector<Place>& places) {
     // Halves where the piece may lie in any turn, across the widest such span.
     std::size_t widest = 0;
     std::size_t axis = 0;
-    double extent = -1, middle = 0;
+    double extent = -1, score = -1, middle = 0;
     for (std::size_t i = 0; i < places.size(); ++i) {
         for (std::size_t a = 0; a < 2; ++a) {
             double lo = std::numeric_limits<double>::infinity(), hi = -lo;
@@ -441,7 +441,10 @@ PlacedSearch::Outcome PlacedSearch::refute(std::vector<Place>& places) {
                 lo = std::min(lo, places[i].box[t].lo[a]);
                 hi = std::max(hi, places[i].box[t].hi[a]);
             }
-            if (hi - lo > extent) extent = hi - lo, widest = i, axis = a, middle = (lo + hi) / 2;
+            extent = std::max(extent, hi - lo);
+            const double weighed =
+                hi - lo < smallest ? -1 : (hi - lo) * (pieces_[i].size[0] + pieces_[i].size[1]);
+            if (weighed > score) score = weighed, widest = i, axis = a, middle = (lo + hi) / 2;
         }
     }
     std::vector<Place> half;
