@@ -429,7 +429,8 @@ PlacedSearch::Outcome PlacedSearch::refute(std::vector<Place>& places) {
     if (!propagate(places) || !cutsFit(places)) return Outcome::refuted;
     if (work_ < 0) return Outcome::outOfWork;
     if (seemApart(places)) return Outcome::possible;
-    // Halves where the piece may lie in any turn, across the widest such span.
+    // Halves where a piece may lie in any turn across its widest span, the
+    // larger pieces first: where they lie decides the most.
     std::size_t widest = 0;
     std::size_t axis = 0;
     double extent = -1, score = -1, middle = 0;
