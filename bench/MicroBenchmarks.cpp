@@ -209,7 +209,7 @@ void summariseGarmentLayouts(Summary& summary) {
     }
     for (const std::string& garment : garments) {
         // The worst of the widths at which every piece fits the cloth.
-        double worst = -1, worstLeast = 0;
+        double worst = -1, worstLeast = 0, leastCm = 0, shelfCm = 0;
         std::string worstWidth, tooWide;
         bool aboveLeast = true;
         for (const char* width : widths) {
@@ -225,12 +225,16 @@ void summariseGarmentLayouts(Summary& summary) {
             if (ratio > worst) {
                 worst = ratio;
                 worstLeast = counter.at("least") / counter.at("shelf");
+                leastCm = counter.at("least");
+                shelfCm = counter.at("shelf");
                 worstWidth = width;
             }
         }
         if (worst < 0) continue;
+        // The lengths too, as a least just above 0.85 × reads as 0.85.
         std::string measured =
-            format("%.2f × at %s cm, least possible %.2f ×", worst, worstWidth.c_str(), worstLeast);
+            format("%.2f × at %s cm, least possible %.2f × (%.1f cm, shelf %.1f cm)", worst,
+                   worstWidth.c_str(), worstLeast, leastCm, shelfCm);
         if (worstLeast > 0.85) measured += " (cannot hold)";
         if (!tooWide.empty()) measured += "; a piece too wide at " + tooWide + " cm";
         summary.row("Length against a shelf packing, " + garment + ", worst of 90/110/150 cm",

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "OrderBound.h"
+#include "PlacedSearch.h"
 
 namespace tavelin::nesting {
 namespace {
@@ -14,6 +15,10 @@ namespace {
 // Outlines laid out by the engine may reach this far past the width; allowing
 // the pieces that much more only weakens the lengths, never wrongs them.
 constexpr double slack = 1e-3;
+
+// A step of the search placing pieces in both directions compares two convex
+// parts, far more than a band: its share of the work.
+constexpr long placedWorkShare = 4;
 
 // How much of a piece lies across the strip just above height y (`above`) or
 // just below it: the lengths of its outline's cuts by that line, added up. At
@@ -428,7 +433,7 @@ Outline quarterTurned(Outline outline) {
 }  // namespace
 
 double LeastLength::least() const {
-    return std::max({area, tallest, pairs, apart, overlaps, chords, columns});
+    return std::max({area, tallest, pairs, apart, overlaps, chords, columns, placed});
 }
 
 LeastLength leastLength(const std::vector<Outline>& outlines, double width, bool endOverEnd,
@@ -504,6 +509,9 @@ LeastLength leastLength(const std::vector<Outline>& outlines, double width, bool
                             searchWork);
         searchLargest(search, count, longest, least.columns, least.columnPieces);
     }
+    least.placed = least.least();
+    detail::PlacedSearch(outlines, width, endOverEnd, searchWork / placedWorkShare)
+        .raise(least.placed, least.placedPieces);
     return least;
 }
 

@@ -31,18 +31,23 @@ struct LeastLength {
     // found by a search over where across the strip each lies; at least all above.
     double columns = 0;
     std::size_t columnPieces = 0;
+    // The largest pieces placed in both directions at once with their shapes,
+    // found by a search over boxes of where each may lie; at least all above.
+    double placed = 0;
+    std::size_t placedPieces = 0;  // how many of the largest that search took in full
 
     double least() const;
 };
 
-// The work of each search when none is given: a second or two for a garment.
+// The work of each search when none is given: a few seconds for a garment.
 inline constexpr long defaultSearchWork = 1'000'000'000;
 
 // Lengths no layout of these outlines on a strip `width` wide can go below, the
 // gap between pieces left out. `endOverEnd`: a piece may lie turned by a half
-// turn (cloth without a nap). Each search stops after `searchWork` steps (a
-// band of a piece compared with the strip's), so the same input always gives
-// the same lengths. Throws std::invalid_argument for a width that is not
+// turn (cloth without a nap). Each search along one direction stops after
+// `searchWork` steps (a band of a piece compared with the strip's), the one
+// placing pieces after a share of them, so the same input always gives the
+// same lengths. Throws std::invalid_argument for a width that is not
 // positive, an outline of fewer than three corners or no area, or one wider than the
 // strip.
 LeastLength leastLength(const std::vector<Outline>& outlines, double width, bool endOverEnd,

@@ -9,6 +9,7 @@
 #include "ClothLayout.h"
 #include "LeastLength.h"
 #include "PersonStore.h"
+#include "PlacedSearch.h"
 #include "SamplePersons.h"
 #include "SheetCatalogue.h"
 #include "SimpleOutlines.h"
@@ -154,6 +155,52 @@ private slots:
         if (sharperThanPairs) QVERIFY2(least.overlaps > least.pairs + band, found.constData());
     }
 
+    // Pieces whose cuts by lines across or along the strip would fit where the
+    // pieces themselves cannot: placing them with their shapes, from what the
+    // cuts of any two allow, finds the least.
+    void placingMeetsWhatCutsMiss_data() {
+        QTest::addColumn<std::vector<Outline>>("outlines");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("endOverEnd");
+        QTest::addColumn<double>("known");
+        QTest::addColumn<bool>("cutsMissIt");
+        // Head to tail their slanted sides run parallel, 13 cm apart across less
+        // 13/80 of the shift along: side by side they need 87 cm, on 80 cm the
+        // second lies 7 · 80/13 further along; every line across cuts them 74 cm.
+        const std::vector<Outline> sleeves = copies(trapeze(50, 24, 80), 2);
+        QTest::newRow("two trapezoids head to tail on 80 cm, shifted along")
+            << sleeves << 80.0 << true << 80 + 7 * 80 / 13.0 << true;
+        QTest::newRow("two trapezoids head to tail on 86 cm, shifted a little")
+            << sleeves << 86.0 << true << 80 + 80 / 13.0 << true;
+        QTest::newRow("two trapezoids head to tail on 87 cm, side by side, touching")
+            << sleeves << 87.0 << true << 80.0 << false;
+        // Lying the same way, beside each other they would need 100 cm.
+        QTest::newRow("two trapezoids with a nap on 80 cm, one after another")
+            << sleeves << 80.0 << false << 160.0 << true;
+    }
+
+    void placingMeetsWhatCutsMiss() {
+        QFETCH(std::vector<Outline>, outlines);
+        QFETCH(double, width);
+        QFETCH(bool, endOverEnd);
+        QFETCH(double, known);
+        QFETCH(bool, cutsMissIt);
+        const LeastLength least = leastLength(outlines, width, endOverEnd, testWork);
+        double placed = least.pairs;
+        std::size_t taken = 0;
+        detail::PlacedSearch(outlines, width, endOverEnd, testWork).raise(placed, taken);
+        const QString lengths = QStringLiteral("pairs %1, placed %2, least %3, known %4")
+                                    .arg(least.pairs)
+                                    .arg(placed)
+                                    .arg(least.least())
+                                    .arg(known);
+        QVERIFY2(least.least() <= known + 1e-9, qPrintable(lengths));
+        QVERIFY2(placed <= known + 1e-9, qPrintable(lengths));
+        QVERIFY2(placed >= known - band, qPrintable(lengths));
+        QCOMPARE(taken, outlines.size());
+        if (cutsMissIt) QVERIFY2(least.pairs < known - band, qPrintable(lengths));
+    }
+
     // The engine's layouts of a garment's pieces, at several widths, with and
     // without a nap, are never shorter than the bound over the pieces as laid.
     void neverAboveTheEnginesLayout_data() {
@@ -188,7 +235,8 @@ private slots:
         QTest::addColumn<double>("width");
         QTest::addColumn<bool>("nap");
         QTest::addColumn<bool>("folded");
-        for (const char* sheet : {"TShens2", "TKotta2", "Tkamiz", "TLeg2", "Trubah", "TSteg2"}) {
+        for (const char* sheet :
+             {"TShens2", "TKotta2", "Tkamiz", "TLeg2", "Trubah", "TSteg2", "TSurco2"}) {
             for (const double width : {90.0, 110.0, 150.0})
                 QTest::addRow("%s at %.0f cm", sheet, width) << sheet << width << false << false;
             QTest::addRow("%s at 150 cm, nap", sheet) << sheet << 150.0 << true << false;
@@ -256,6 +304,8 @@ private slots:
         const LeastLength again = leastLength(outlines, width, endOverEnd, testWork);
         QCOMPARE(again.least(), least.least());
         QCOMPARE(again.chordPieces, least.chordPieces);
+        QCOMPARE(again.placed, least.placed);
+        QCOMPARE(again.placedPieces, least.placedPieces);
         const LeastLength less = leastLength(outlines, width, endOverEnd, testWork / 100);
         QVERIFY(less.least() <= least.least());
         QVERIFY(less.chordPieces <= least.chordPieces);
@@ -267,7 +317,7 @@ private slots:
         const std::vector<Outline> outlines = copies(rectangle(40, 30), 3);
         const LeastLength none = leastLength(outlines, 100, true, 0);
         QCOMPARE(none.least(), 36.0);
-        QVERIFY(none.chordPieces <= 1 && none.columnPieces <= 1);
+        QVERIFY(none.chordPieces <= 1 && none.columnPieces <= 1 && none.placedPieces == 0);
         QVERIFY(leastLength(outlines, 100, true, testWork).least() >= 60 - 2 * band);
     }
 
