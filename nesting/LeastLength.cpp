@@ -16,10 +16,6 @@ namespace {
 // the pieces that much more only weakens the lengths, never wrongs them.
 constexpr double slack = 1e-3;
 
-// A step of the search placing pieces in both directions compares two convex
-// parts, far more than a band: its share of the work.
-constexpr long placedWorkShare = 4;
-
 // How much of a piece lies across the strip just above height y (`above`) or
 // just below it: the lengths of its outline's cuts by that line, added up. At
 // a corner's height the two differ; between corners' heights the length
@@ -510,7 +506,7 @@ LeastLength leastLength(const std::vector<Outline>& outlines, double width, bool
         searchLargest(search, count, longest, least.columns, least.columnPieces);
     }
     least.placed = least.least();
-    detail::PlacedSearch(outlines, width, endOverEnd, searchWork / placedWorkShare)
+    detail::PlacedSearch(outlines, width, endOverEnd, searchWork)
         .raise(least.placed, least.placedPieces);
     return least;
 }

@@ -212,10 +212,20 @@ std::vector<std::vector<Point>> partsOf(const Outline& outline, double height) {
     heights.erase(std::unique(heights.begin(), heights.end(),
                               [](double a, double b) { return std::abs(a - b) < 1e-9; }),
                   heights.end());
+    // Too many corners: half the bands even, half between every so many of the
+    // corners' heights, so that the ends of a piece where its curves lie (a neck,
+    // a sleeve head) are not lost in one band. Any bands keep the parts inside.
     if (heights.size() > mostBands + 1) {
-        heights.clear();
-        for (std::size_t k = 0; k <= mostBands; ++k)
-            heights.push_back(height * double(k) / double(mostBands));
+        std::vector<double> chosen;
+        for (std::size_t k = 0; k <= mostBands / 2; ++k) {
+            chosen.push_back(heights[k * (heights.size() - 1) / (mostBands / 2)]);
+            chosen.push_back(height * double(k) / double(mostBands / 2));
+        }
+        std::sort(chosen.begin(), chosen.end());
+        chosen.erase(std::unique(chosen.begin(), chosen.end(),
+                                 [](double a, double b) { return std::abs(a - b) < 1e-9; }),
+                     chosen.end());
+        heights = std::move(chosen);
     }
     std::vector<std::vector<Point>> parts;
     const auto halve = [&](auto&& self, std::size_t from, std::size_t to) -> void {
