@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "OrderBound.h"
+#include "OutlineCuts.h"
 #include "PlacedSearch.h"
 
 namespace tavelin::nesting {
@@ -15,35 +16,6 @@ namespace {
 // Outlines laid out by the engine may reach this far past the width; allowing
 // the pieces that much more only weakens the lengths, never wrongs them.
 constexpr double slack = 1e-3;
-
-// How much of a piece lies across the strip just above height y (`above`) or
-// just below it: the lengths of its outline's cuts by that line, added up. At
-// a corner's height the two differ; between corners' heights the length
-// changes linearly.
-double acrossAt(const Outline& outline, double y, bool above) {
-    std::vector<double> xs;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Point a = outline[i], b = outline[(i + 1) % outline.size()];
-        const bool crosses = above ? (a.y <= y) != (b.y <= y) : (a.y < y) != (b.y < y);
-        if (crosses) xs.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
-    }
-    std::sort(xs.begin(), xs.end());
-    double across = 0;
-    for (std::size_t i = 0; i + 1 < xs.size(); i += 2) across += xs[i + 1] - xs[i];
-    return across;
-}
-
-// The least a piece lies across the strip at any height between `from` and
-// `to`: met at the ends or beside a corner's height.
-double narrowestAcross(const Outline& outline, double from, double to) {
-    double narrowest = std::min(acrossAt(outline, from, true), acrossAt(outline, to, false));
-    for (const Point& p : outline) {
-        if (p.y <= from || p.y >= to) continue;
-        narrowest =
-            std::min({narrowest, acrossAt(outline, p.y, false), acrossAt(outline, p.y, true)});
-    }
-    return narrowest;
-}
 
 // A piece in bands of `band` cm along the length, from its lowest point: in
 // each band the least it lies across the strip.
@@ -59,12 +31,7 @@ Bands bandsOf(const Outline& outline) {
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
-    Bands bands{bottom - top, {}};
-    for (std::size_t k = 0; top + double(k) * band < bottom; ++k) {
-        const double from = top + double(k) * band;
-        bands.narrowest.push_back(narrowestAcross(outline, from, std::min(from + band, bottom)));
-    }
-    return bands;
+    return {bottom - top, detail::narrowestInBands(outline, band)};
 }
 
 // The bands that lie whole within the piece; the last, shorter one counts as

@@ -11,6 +11,7 @@
 
 #include "NestingParts.h"
 #include "NoFitPolygons.h"
+#include "OutlineCuts.h"
 
 namespace tavelin::nesting::detail {
 namespace {
@@ -36,14 +37,9 @@ struct Inside {
     Path whole;
 };
 
-Inside insideOf(Outline outline) {
-    double left = outline[0].x, bottom = outline[0].y;
-    for (const Point& p : outline) {
-        left = std::min(left, p.x);
-        bottom = std::min(bottom, p.y);
-    }
+Inside insideOf(const Outline& outline) {
     Path path;
-    for (const Point& p : outline) path.emplace_back(toUnits(p.x - left), toUnits(p.y - bottom));
+    for (const Point& p : normalised(outline)) path.emplace_back(toUnits(p.x), toUnits(p.y));
     if (ClipperLib::Area(path) < 0) std::reverse(path.begin(), path.end());
     // Every point the simpler outline holds beyond the piece lies within its
     // deviation of the simpler outline's edges; shrunk by that, it lies inside.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "NestingParts.h"
+#include "OutlineCuts.h"
 
 namespace tavelin::nesting::detail {
 namespace {
@@ -69,24 +70,6 @@ bool chord(const Convex& c, int axis, double value, double& from, double& to) {
         to = std::max(to, at);
     }
     return from < to;
-}
-
-struct Interval {
-    double from = 0, to = 0;
-};
-
-// The cuts of the outline by the line at height y, just above it or just below.
-std::vector<Interval> cutsAt(const Outline& outline, double y, bool above) {
-    std::vector<double> xs;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Point a = outline[i], b = outline[(i + 1) % outline.size()];
-        const bool crosses = above ? (a.y <= y) != (b.y <= y) : (a.y < y) != (b.y < y);
-        if (crosses) xs.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
-    }
-    std::sort(xs.begin(), xs.end());
-    std::vector<Interval> cuts;
-    for (std::size_t i = 0; i + 1 < xs.size(); i += 2) cuts.push_back({xs[i], xs[i + 1]});
-    return cuts;
 }
 
 // Convex shapes inside the outline between heights y0 and y1, which it spans.
@@ -174,27 +157,6 @@ std::vector<std::vector<Point>> partsBetween(const Outline& outline, double y0, 
 // The bands along a piece's height the cuts are looked at in.
 constexpr double band = 0.5;
 
-// Per band of the outline's height from 0, the least the lines across it
-// within the band cut of it, added up: met at the band's ends or beside a
-// corner's height.
-std::vector<double> narrowestCuts(const Outline& outline, double height) {
-    const auto across = [&](double y, bool above) {
-        double sum = 0;
-        for (const Interval& cut : cutsAt(outline, y, above)) sum += cut.to - cut.from;
-        return sum;
-    };
-    std::vector<double> narrowest;
-    for (std::size_t k = 0; double(k) * band < height; ++k) {
-        const double from = double(k) * band, to = std::min(from + band, height);
-        double least = std::min(across(from, true), across(to, false));
-        for (const Point& p : outline)
-            if (p.y > from && p.y < to)
-                least = std::min({least, across(p.y, true), across(p.y, false)});
-        narrowest.push_back(least);
-    }
-    return narrowest;
-}
-
 bool insideConvex(const std::vector<Point>& outer, Point p) {
     for (std::size_t i = 0; i < outer.size(); ++i)
         if (cross(outer[i], outer[(i + 1) % outer.size()], p) < -1e-9) return false;
@@ -248,16 +210,6 @@ std::vector<std::vector<Point>> partsOf(const Outline& outline, double height) {
         if (!within) kept.push_back(parts[i]);
     }
     return kept;
-}
-
-Outline normalised(Outline outline) {
-    double left = outline[0].x, bottom = outline[0].y;
-    for (const Point& p : outline) {
-        left = std::min(left, p.x);
-        bottom = std::min(bottom, p.y);
-    }
-    for (Point& p : outline) p = {p.x - left, p.y - bottom};
-    return outline;
 }
 
 // The outline turned by a half turn within its bounds.
@@ -332,9 +284,9 @@ PlacedSearch::PlacedSearch(const std::vector<Outline>& outlines, double width, b
         for (int turn = 0; turn < turns_; ++turn) {
             Outline outline =
                 turn == 0 ? one.outline : turned(one.outline, piece.size[0], piece.size[1]);
-            piece.cuts[std::size_t(turn)][1] = narrowestCuts(outline, piece.size[1]);
+            piece.cuts[std::size_t(turn)][1] = narrowestInBands(outline, band);
             for (Point& p : outline) p = {p.y, p.x};
-            piece.cuts[std::size_t(turn)][0] = narrowestCuts(outline, piece.size[0]);
+            piece.cuts[std::size_t(turn)][0] = narrowestInBands(outline, band);
         }
         for (auto& corners : partsOf(one.outline, piece.size[1])) {
             for (int turn = 0; turn < turns_; ++turn) {
