@@ -44,10 +44,10 @@ inline constexpr long defaultSearchWork = 1'000'000'000;
 
 // Lengths no layout of these outlines on a strip `width` wide can go below, the
 // gap between pieces left out. `endOverEnd`: a piece may lie turned by a half
-// turn (cloth without a nap). Each search along one direction stops after
-// `searchWork` steps (a band of a piece compared with the strip's), the one
-// placing pieces after a share of them, so the same input always gives the
-// same lengths. Throws std::invalid_argument for a width that is not
+// turn (cloth without a nap). Each search stops after `searchWork` steps (along
+// one direction, a band of a piece compared with the strip's; placing, two
+// pieces' places compared), so the same input always gives the same lengths.
+// Throws std::invalid_argument for a width that is not
 // positive, an outline of fewer than three corners or no area, or one wider than the
 // strip.
 LeastLength leastLength(const std::vector<Outline>& outlines, double width, bool endOverEnd,
